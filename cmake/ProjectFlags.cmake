@@ -1,0 +1,12 @@
+# Flags for the project's own code. Floating point stays exact and the same
+# on every machine (no fast-math, no FMA contraction, no -march=native), so
+# every picture the renderer makes is identical everywhere.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+if(TQ2_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(tq2_project_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+endfunction()

@@ -1,0 +1,6 @@
+#include "game/game_state_loading.h"
+
+CGameStateLoading& GetGameStateLoading() {
+    static CGameStateLoading loading;
+    return loading;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Files beside the executable.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+// The executable's folder, ending in '/'. Found without a length limit. The
+// headless backend answers the folder the test or runner names.
+std::string ExecutableFolder();
+
+using FileHandle = int;
+constexpr FileHandle kNoFile = -1;
+
+// Opens an existing file for reading and writing; kNoFile when it does not
+// exist or cannot be opened read-write.
+FileHandle OpenExistingFile(const std::string& path);
+// Opens a file for reading and writing, creating it empty when missing;
+// never truncates.
+FileHandle OpenOrCreateFile(const std::string& path);
+// One read or write at the current position; true when the call succeeded
+// (the count may be short).
+bool ReadFromFile(FileHandle file, void* buffer, size_t size, size_t& done);
+bool WriteToFile(FileHandle file, const void* data, size_t size, size_t& done);
+void CloseFile(FileHandle file);
+
+// Replaces a file's whole contents safely: writes a temporary file beside it,
+// flushes it to disk and renames it over the old one. The old file stays
+// whole when anything fails before the rename.
+bool ReplaceFileContents(const std::string& path, const void* data, size_t size);
+
+}  // namespace plat

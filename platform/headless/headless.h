@@ -1,0 +1,66 @@
+#pragma once
+// Controls of the headless backend, for tests and the headless runner: a
+// virtual millisecond clock, scripted input, frames and audio kept in memory,
+// no window on screen.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/joystick.h"
+#include "platform/window.h"
+
+namespace headless {
+
+// Back to a fresh backend: clock 0, no window, empty queues, nothing kept.
+void ResetAll();
+
+// The folder that stands for the executable's folder (ends in '/').
+void SetFolder(const std::string& folder);
+
+// Virtual time. WaitForInput advances it by its full timeout, whatever is
+// pending, so a loop can never spin in place.
+uint32_t Now();
+void SetNow(uint32_t ms);
+void Advance(uint32_t ms);
+
+// Input that arrives at a virtual time: the message is queued and the key's
+// physical state changes when the clock reaches atMs. Keys follow the same
+// system-key rule as the real window (Alt, F10 and keys while Alt is held).
+void ScheduleKey(uint32_t atMs, int keyCode, bool down);
+void ScheduleMessage(uint32_t atMs, plat::MessageKind kind, int32_t param = 0);
+// Called after every wait of the loop (once per virtual millisecond), so a
+// runner can watch the game between passes.
+using TickHook = void (*)();
+void SetTickHook(TickHook hook);
+
+// Messages scheduled and not yet queued, plus the queue itself.
+size_t PendingMessages();
+
+void SetForeground(bool foreground);
+
+// The controller the game finds: attached or not, and its state.
+void SetJoystick(bool attached, const plat::JoystickState& state = {});
+
+// The window as the game left it.
+bool WindowExists();
+bool IsFullScreen();
+plat::Rect WindowBounds();
+// Whether full-screen switches succeed.
+void SetFullScreenWorks(bool works);
+
+// Presented frames: how many, and the last one (ARGB, 640x480). With
+// SetKeepFrames(false) frames are counted but not copied.
+void SetKeepFrames(bool keep);
+uint64_t PresentCount();
+const std::vector<uint32_t>& LastFrame();
+int LastFrameWidth();
+int LastFrameHeight();
+
+// Audio output: consumed at the virtual clock's pace; kept when asked.
+void SetKeepAudio(bool keep);
+const std::vector<int16_t>& KeptAudio();
+
+// Message boxes shown so far ("caption|text").
+const std::vector<std::string>& MessageBoxes();
+
+}  // namespace headless
