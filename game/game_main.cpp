@@ -14,3 +14,6 @@ void CGameMain::Frame() {
     m_lastFrameTime = now;
     ++m_frameCount;
 }
+
+// STAND-IN: the sound manager's effects come with the game main object.
+void PlaySoundEffect(int32_t) {}

@@ -2,13 +2,25 @@
 // The game main object.
 #include <cstdint>
 
-// STAND-IN: the frame counter only; the game itself comes later.
+#include "character/character_list.h"
+
+class CCharacter;
+
+// STAND-IN: the frame counter, the character lists and the player and boss
+// pointers only; the game itself comes later.
 class CGameMain {
 public:
     void Init() {}
     void Frame();
+    CCharacterList m_characters;
+    CCharacterList m_characters2;
+    CCharacter* m_player = nullptr;
+    CCharacter* m_boss = nullptr;
     uint32_t m_frameCount = 0;
     uint32_t m_lastFrameTime = 0;
 };
 
 CGameMain& GetGameMain();
+
+// STAND-IN: the sound wrapper; plays nothing yet.
+void PlaySoundEffect(int32_t id);
