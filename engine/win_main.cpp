@@ -20,11 +20,21 @@ namespace {
 constexpr int kCreateWidth = 645;
 constexpr int kCreateHeight = 505;
 
+// Each time read sits in its own one-millisecond timer period.
 uint32_t ReadTime() {
     plat::BeginTimerPeriod(1);
     uint32_t now = plat::TimeMs();
     plat::EndTimerPeriod(1);
     return now;
+}
+
+void SetKey(int32_t code, uint8_t value) {
+    if (code >= 0 && code < 256) GetMyInput().m_keyTable[code] = value;
+}
+
+void OfferFrame() {
+    GetGameMain().Frame();
+    GetSoundManager().Update();
 }
 
 }  // namespace
@@ -54,8 +64,10 @@ bool CreateGameWindow(plat::InstanceHandle instance, int showCommand) {
 }
 
 void RunGame() {
-    plat::SeedRandom(plat::TimeMs());
-    plat::BeginTimerPeriod(1);
+    // The loop's wait ends on input or after 1 ms by itself; it needs no event
+    // to wait on.
+    plat::SeedRandom(ReadTime());
+    plat::BeginTimerPeriod(1);  // held until WinMain ends
     if (!InitGraphics()) {
         plat::ShowMessageBox(g_hWnd, "初期化に失敗しました", "");
         return;
@@ -63,41 +75,56 @@ void RunGame() {
     GetGameStateLoading().Draw();
     GetSoundManager().Init();
     CreateTextFont(9);
-    CMyInput& input = GetMyInput();
-    input.m_hWnd = g_hWnd;
+    GetMyInput().m_hWnd = g_hWnd;
     GetMouseInput().Init();
     InitJoystick();
     GetGameMain().Init();
 
     uint32_t lastOffer = 0;
-    for (;;) {
-        uint32_t now = ReadTime();
-        if (now != lastOffer) {
-            plat::Message message;
-            if (plat::TakeMessage(message)) {
-                if (message.kind == plat::MessageKind::Quit) break;
-                if (message.kind == plat::MessageKind::SystemKeyDown) continue;
-                if (message.kind == plat::MessageKind::SystemKeyUp) {
-                    // Dropped like every system key, but a key released while
-                    // Alt is held must not stay down in the table.
-                    if (message.param >= 0 && message.param < 256) input.m_keyTable[message.param] = 0;
-                    continue;
-                }
-                if (message.kind == plat::MessageKind::KeyDown || message.kind == plat::MessageKind::KeyUp) {
-                    if (message.param >= 0 && message.param < 256) {
-                        input.m_keyTable[message.param] = message.kind == plat::MessageKind::KeyDown ? 1 : 0;
-                    }
-                } else {
-                    plat::DeliverMessage(message);
-                }
-            }
-            GetGameMain().Frame();
-            GetSoundManager().Update();
-            lastOffer = now;
-        }
-        plat::WaitForInput(1);
+    while (RunLoopPass(lastOffer, OfferFrame) != LoopPass::Quit) {
     }
     ReleaseGraphics();
+}
+
+LoopPass RunLoopPass(uint32_t& lastOffer, void (*offer)()) {
+    uint32_t now = ReadTime();
+    if (now == lastOffer) {
+        plat::WaitForInput(1);
+        return LoopPass::Idle;
+    }
+    plat::Message message;
+    if (plat::TakeMessage(message)) {
+        switch (message.kind) {
+            case plat::MessageKind::Quit:
+                return LoopPass::Quit;
+            case plat::MessageKind::SystemKeyDown:
+                return LoopPass::SystemKey;
+            case plat::MessageKind::SystemKeyUp:
+                // Dropped like every system key, but a key released while Alt
+                // is held must not stay down in the table.
+                SetKey(message.param, 0);
+                return LoopPass::SystemKey;
+            case plat::MessageKind::KeyDown:
+                SetKey(message.param, 1);
+                break;
+            case plat::MessageKind::KeyUp:
+                SetKey(message.param, 0);
+                break;
+            case plat::MessageKind::FocusLost:
+                // Keys released while another window has the focus never
+                // reach us: forget every held key so none sticks.
+                std::memset(GetMyInput().m_keyTable, 0, sizeof GetMyInput().m_keyTable);
+                plat::DeliverMessage(message);
+                break;
+            default:
+                plat::DeliverMessage(message);
+                break;
+        }
+    }
+    offer();
+    lastOffer = now;
+    plat::WaitForInput(1);
+    return LoopPass::Offered;
 }
 
 intptr_t WindowProc(plat::WindowHandle window, plat::MessageKind kind, int32_t param) {
@@ -107,11 +134,6 @@ intptr_t WindowProc(plat::WindowHandle window, plat::MessageKind kind, int32_t p
             return plat::DefaultProcedure(window, kind, param);
         case plat::MessageKind::Close:
             plat::DestroyMainWindow(window);
-            return 0;
-        case plat::MessageKind::FocusLost:
-            // Keys released while another window has the focus never reach
-            // us: forget every held key so none sticks.
-            std::memset(GetMyInput().m_keyTable, 0, sizeof GetMyInput().m_keyTable);
             return 0;
         default:
             return plat::DefaultProcedure(window, kind, param);

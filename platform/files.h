@@ -9,15 +9,19 @@ namespace plat {
 // The executable's folder, ending in '/'. Found without a length limit. The
 // headless backend answers the folder the test or runner names.
 std::string ExecutableFolder();
+// The running program's own folder from /proc/self/exe, ending in '/', of any
+// length; empty when it cannot be read. The SDL backend's ExecutableFolder.
+std::string RunningProgramFolder();
 
 using FileHandle = int;
 constexpr FileHandle kNoFile = -1;
 
 // Opens an existing file for reading and writing; kNoFile when it does not
-// exist or cannot be opened read-write.
+// exist or cannot be opened read-write. The file is not shared: while one
+// handle has it open, every other open of it fails.
 FileHandle OpenExistingFile(const std::string& path);
 // Opens a file for reading and writing, creating it empty when missing;
-// never truncates.
+// never truncates. Not shared either.
 FileHandle OpenOrCreateFile(const std::string& path);
 // One read or write at the current position; true when the call succeeded
 // (the count may be short).
@@ -29,5 +33,10 @@ void CloseFile(FileHandle file);
 // flushes it to disk and renames it over the old one. The old file stays
 // whole when anything fails before the rename.
 bool ReplaceFileContents(const std::string& path, const void* data, size_t size);
+// Its two steps: the temporary file beside `path` with the new contents,
+// flushed to disk (its path; empty on failure, when nothing is left behind),
+// and the rename of that file over `path`.
+std::string WriteReplacement(const std::string& path, const void* data, size_t size);
+bool CommitReplacement(const std::string& replacement, const std::string& path);
 
 }  // namespace plat

@@ -28,8 +28,8 @@ void Advance(uint32_t ms);
 // system-key rule as the real window (Alt, F10 and keys while Alt is held).
 void ScheduleKey(uint32_t atMs, int keyCode, bool down);
 void ScheduleMessage(uint32_t atMs, plat::MessageKind kind, int32_t param = 0);
-// Called after every wait of the loop (once per virtual millisecond), so a
-// runner can watch the game between passes.
+// Called at every wait of the loop, before the wait moves the clock on, so a
+// runner can watch the game between passes (Now() is the pass's time).
 using TickHook = void (*)();
 void SetTickHook(TickHook hook);
 
@@ -37,6 +37,11 @@ void SetTickHook(TickHook hook);
 size_t PendingMessages();
 
 void SetForeground(bool foreground);
+
+// Start-up failures: another instance holds the single-instance lock; the
+// window cannot be created.
+void SetOtherInstanceRunning(bool running);
+void SetWindowCreationFails(bool fails);
 
 // The controller the game finds: attached or not, and its state.
 void SetJoystick(bool attached, const plat::JoystickState& state = {});

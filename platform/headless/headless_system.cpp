@@ -33,6 +33,8 @@ struct HeadlessState {
     std::deque<plat::Message> queue;
     bool keyDown[256] = {};
     bool foreground = true;
+    bool otherInstance = false;
+    bool windowFails = false;
 
     std::unordered_map<std::string, plat::WindowProcedure> classes;
     plat::WindowHandle window = 0;
@@ -118,6 +120,8 @@ void ScheduleMessage(uint32_t atMs, plat::MessageKind kind, int32_t param) {
 void SetTickHook(TickHook hook) { g.tickHook = hook; }
 size_t PendingMessages() { return g.scheduled.size() + g.queue.size(); }
 void SetForeground(bool foreground) { g.foreground = foreground; }
+void SetOtherInstanceRunning(bool running) { g.otherInstance = running; }
+void SetWindowCreationFails(bool fails) { g.windowFails = fails; }
 void SetJoystick(bool attached, const plat::JoystickState& state) {
     g.joystickAttached = attached;
     g.joystick = state;
@@ -141,7 +145,7 @@ namespace plat {
 
 uint32_t TimeMs() { return g.now; }
 InstanceHandle CurrentInstance() { return 1; }
-bool AcquireSingleInstance(const char*) { return true; }
+bool AcquireSingleInstance(const char*) { return !g.otherInstance; }
 std::string ExecutableFolder() { return g.folder; }
 
 void ShowMessageBox(WindowHandle, const char* text, const char* caption) {
@@ -156,7 +160,7 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
 
 WindowHandle CreateMainWindow(const char* className, const char*, int outerWidth, int outerHeight) {
     auto found = g.classes.find(className ? className : "");
-    if (found == g.classes.end() || g.window != 0) return 0;
+    if (found == g.classes.end() || g.window != 0 || g.windowFails) return 0;
     g.window = g.nextHandle++;
     g.procedure = found->second;
     // A frame of 3 pixels at the sides and the bottom and 22 at the top.
@@ -210,8 +214,8 @@ void PostClose(WindowHandle window) {
 }
 
 void WaitForInput(uint32_t maxMs) {
-    g.now += maxMs;
     if (g.tickHook) g.tickHook();
+    g.now += maxMs;
 }
 
 bool IsForeground(WindowHandle window) { return window != 0 && window == g.window && g.foreground; }

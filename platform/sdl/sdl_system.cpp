@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -24,10 +24,21 @@ uint32_t TimeMs() {
 
 InstanceHandle CurrentInstance() { return static_cast<InstanceHandle>(getpid()); }
 
+// The lock file lives in the user's own runtime folder when there is one,
+// else in /tmp under a per-user name. A file there that belongs to someone
+// else is not used: nobody else can keep the game from starting.
 bool AcquireSingleInstance(const char* name) {
-    std::string path = "/tmp/" + std::string(name) + "-" + std::to_string(getuid()) + ".lock";
+    uid_t uid = getuid();
+    std::string folder = "/run/user/" + std::to_string(uid);
+    struct stat info {};
+    bool ownFolder = ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == uid;
+    std::string path = ownFolder ? folder + "/" + name + ".lock" : "/tmp/" + std::string(name) + "-" + std::to_string(uid) + ".lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return true;  // no lock possible: do not refuse to start
+    if (::fstat(fd, &info) != 0 || info.st_uid != uid) {
+        ::close(fd);
+        return true;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -35,18 +46,7 @@ bool AcquireSingleInstance(const char* name) {
     return true;  // the descriptor stays open, and the lock held, until exit
 }
 
-std::string ExecutableFolder() {
-    std::vector<char> buffer(256);
-    for (;;) {
-        ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (n < 0) return "./";
-        if (static_cast<size_t>(n) < buffer.size()) {
-            std::string path(buffer.data(), static_cast<size_t>(n));
-            return path.substr(0, path.find_last_of('/') + 1);
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-}
+std::string ExecutableFolder() { return RunningProgramFolder(); }
 
 void ShowMessageBox(WindowHandle owner, const char* text, const char* caption) {
     SDL_Window* window = owner ? SDL_GetWindowFromID(static_cast<Uint32>(owner)) : nullptr;
