@@ -36,4 +36,9 @@ void SetFullScreenMode() {}                                            // STAND-
 bool LoadTexture(TextureSlotId, ResourceId, uint16_t) { return false; }  // STAND-IN
 int CreateTextFont(int) { return 0; }                                  // STAND-IN
 void SetupLight(int) {}                                                // STAND-IN
-bool DrawSprite(int32_t, int32_t, TextureSlotId, int32_t, int32_t, int32_t, int32_t) { return false; }  // STAND-IN
+DrawSpriteObserver g_drawSpriteObserver = nullptr;
+
+bool DrawSprite(int32_t x, int32_t y, TextureSlotId slot, int32_t srcX, int32_t srcY, int32_t w, int32_t h) {
+    if (g_drawSpriteObserver) g_drawSpriteObserver(x, y, slot, srcX, srcY, w, h);
+    return false;  // STAND-IN
+}

@@ -61,3 +61,9 @@ int CreateTextFont(int height);
 void SetupLight(int flag);
 
 bool DrawSprite(int32_t x, int32_t y, TextureSlotId slot, int32_t srcX, int32_t srcY, int32_t w, int32_t h);
+
+// Tests: when set, DrawSprite reports every call here (culled ones too)
+// before drawing, with the draw state as it stands.
+using DrawSpriteObserver = void (*)(int32_t x, int32_t y, TextureSlotId slot, int32_t srcX, int32_t srcY, int32_t w,
+                                    int32_t h);
+extern DrawSpriteObserver g_drawSpriteObserver;

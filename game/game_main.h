@@ -18,6 +18,7 @@ public:
     CCharacter* m_boss = nullptr;
     uint32_t m_frameCount = 0;
     uint32_t m_lastFrameTime = 0;
+    int32_t m_language = 1;  // language of the text catalogue: 1 Japanese
 };
 
 CGameMain& GetGameMain();
