@@ -65,6 +65,19 @@ int LastFrameHeight();
 void SetKeepAudio(bool keep);
 const std::vector<int16_t>& KeptAudio();
 
+// The graphics system the device finds: whether it starts, whether the
+// desktop mode can be read, which kinds of device exist. All true after
+// ResetAll (and ResetGraphicsControls).
+void SetGraphicsSupport(bool system, bool displayMode, bool hardwareDevice, bool softwareDevice);
+// Loses the graphics device's picture. The device then reports Lost for the
+// next `lostQueries` status queries (TestStatus and Present each ask once),
+// then NeedsReset; the next `failingResets` resets fail, the one after works.
+void LoseGraphicsDevice(int lostQueries = 0, int failingResets = 0);
+// Display resets tried so far (failed ones included).
+uint64_t GraphicsResetsTried();
+// Back to a display that works and was never lost (part of ResetAll).
+void ResetGraphicsControls();
+
 // Message boxes shown so far ("caption|text").
 const std::vector<std::string>& MessageBoxes();
 

@@ -102,7 +102,10 @@ uint64_t AudioConsumed() {
 
 namespace headless {
 
-void ResetAll() { g = HeadlessState{}; }
+void ResetAll() {
+    g = HeadlessState{};
+    ResetGraphicsControls();
+}
 void SetFolder(const std::string& folder) {
     g.folder = folder.empty() ? "./" : folder;
     if (g.folder.back() != '/') g.folder += '/';

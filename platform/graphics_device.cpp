@@ -1,0 +1,151 @@
+#include "platform/graphics_device.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/rasterizer.h"
+
+namespace plat {
+
+// ---- textures ---------------------------------------------------------------
+
+Texture::Texture(int size) : size_(size < 1 ? 1 : size) {
+    // calloc: large textures stay untouched zero pages until written.
+    texels_ = static_cast<uint32_t*>(std::calloc(static_cast<size_t>(size_) * static_cast<size_t>(size_), sizeof(uint32_t)));
+    if (texels_ == nullptr) std::abort();
+}
+
+Texture::~Texture() { std::free(texels_); }
+
+bool Texture::IsUniform(uint32_t& value) const {
+    if (!uniformKnown_) {
+        size_t count = static_cast<size_t>(size_) * static_cast<size_t>(size_);
+        uniformValue_ = texels_[0];
+        uniform_ = std::all_of(texels_, texels_ + count, [&](uint32_t t) { return t == uniformValue_; });
+        uniformKnown_ = true;
+    }
+    value = uniformValue_;
+    return uniform_;
+}
+
+// ---- the device -------------------------------------------------------------
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(WindowHandle window, const PresentParameters& parameters,
+                                                       VertexProcessing processing) {
+    if (parameters.backBufferWidth < 1 || parameters.backBufferHeight < 1) return nullptr;
+    if (parameters.backBufferWidth > 8192 || parameters.backBufferHeight > 8192) return nullptr;
+    if (!OpenDisplayDevice(processing)) return nullptr;
+    return std::unique_ptr<GraphicsDevice>(new GraphicsDevice(window, parameters));
+}
+
+GraphicsDevice::GraphicsDevice(WindowHandle window, const PresentParameters& parameters)
+    : window_(window), parameters_(parameters) {
+    Resize(parameters.backBufferWidth, parameters.backBufferHeight);
+}
+
+GraphicsDevice::~GraphicsDevice() = default;
+
+void GraphicsDevice::Resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    color_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+    depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFF);
+    viewport_ = Viewport{0, 0, width, height, 0.0f, 1.0f};
+}
+
+DeviceStatus GraphicsDevice::TestStatus() {
+    DeviceStatus status = QueryDisplayStatus();
+    if (status != DeviceStatus::Ready) lost_ = true;
+    else if (lost_) status = DeviceStatus::NeedsReset;  // lost earlier: only a reset brings it back
+    return status;
+}
+
+bool GraphicsDevice::Reset(const PresentParameters& parameters) {
+    if (parameters.backBufferWidth < 1 || parameters.backBufferHeight < 1 || parameters.backBufferWidth > 8192 ||
+        parameters.backBufferHeight > 8192) {
+        return false;
+    }
+    if (!ResetDisplay()) {
+        lost_ = true;
+        return false;
+    }
+    lost_ = false;
+    bool switched = true;
+    PresentParameters applied = parameters;
+    if (parameters.windowed != parameters_.windowed) {
+        switched = SetFullScreen(window_, !parameters.windowed);
+        if (!switched) applied.windowed = parameters_.windowed;
+    }
+    parameters_ = applied;
+    // A reset starts the device afresh: default states, no texture, and a
+    // back buffer whose old picture is gone.
+    states_ = RenderStates{};
+    texture_ = nullptr;
+    inScene_ = false;
+    Resize(parameters.backBufferWidth, parameters.backBufferHeight);
+    return switched;
+}
+
+void GraphicsDevice::SetViewport(const Viewport& viewport) { viewport_ = viewport; }
+
+void GraphicsDevice::Clear(uint32_t flags, uint32_t color, float depth) {
+    if (lost_) return;
+    int x0 = std::clamp(viewport_.x, 0, width_), x1 = std::clamp(viewport_.x + viewport_.width, 0, width_);
+    int y0 = std::clamp(viewport_.y, 0, height_), y1 = std::clamp(viewport_.y + viewport_.height, 0, height_);
+    uint16_t zq = raster::QuantizeDepth(depth);
+    for (int y = y0; y < y1; ++y) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(width_);
+        if (flags & kClearTarget) std::fill(color_.begin() + static_cast<long>(row + x0), color_.begin() + static_cast<long>(row + x1), color | 0xFF000000u);
+        if (flags & kClearDepth) std::fill(depth_.begin() + static_cast<long>(row + x0), depth_.begin() + static_cast<long>(row + x1), zq);
+    }
+}
+
+bool GraphicsDevice::BeginScene() {
+    if (inScene_) return false;
+    inScene_ = true;
+    return true;
+}
+
+bool GraphicsDevice::EndScene() {
+    if (!inScene_) return false;
+    inScene_ = false;
+    return true;
+}
+
+bool GraphicsDevice::Present() {
+    if (lost_ || QueryDisplayStatus() != DeviceStatus::Ready) {
+        lost_ = true;
+        return false;
+    }
+    PresentFrame(color_.data(), width_, height_);
+    ++presents_;
+    return true;
+}
+
+void GraphicsDevice::DrawTriangleList(const ScreenVertex* vertices, int triangleCount) {
+    if (lost_ || vertices == nullptr || triangleCount <= 0) return;
+    ++drawCalls_;
+    triangles_ += static_cast<uint64_t>(triangleCount);
+    raster::DrawContext context;
+    context.target.color = color_.data();
+    context.target.depth = parameters_.depthBuffer ? depth_.data() : nullptr;
+    context.target.width = width_;
+    context.target.height = height_;
+    context.target.clipX0 = std::clamp(viewport_.x, 0, width_);
+    context.target.clipX1 = std::clamp(viewport_.x + viewport_.width, 0, width_);
+    context.target.clipY0 = std::clamp(viewport_.y, 0, height_);
+    context.target.clipY1 = std::clamp(viewport_.y + viewport_.height, 0, height_);
+    context.states = states_;
+    if (!parameters_.depthBuffer) context.states.depthTest = context.states.depthWrite = false;
+    context.texture = texture_;
+    for (int i = 0; i < triangleCount; ++i) {
+        const ScreenVertex* tri = vertices + 3 * i;
+        if (fastPaths_ && i + 1 < triangleCount && raster::DrawQuadFast(context, tri)) {
+            ++i;
+            continue;
+        }
+        raster::DrawTriangle(context, tri[0], tri[1], tri[2]);
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,400 @@
+#include "platform/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/pixel_ops.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace plat::raster {
+namespace {
+
+constexpr int kSubBits = 8;  // vertex positions snap to 1/256 pixel
+constexpr int64_t kSub = int64_t{1} << kSubBits;
+// Positions are clamped to +-4M pixels so that edge products fit 64 bits.
+constexpr double kMaxCoord = 4194304.0;
+
+bool Snap(float value, int64_t& out) {
+    if (!std::isfinite(value)) return false;
+    double v = std::clamp(static_cast<double>(value), -kMaxCoord, kMaxCoord);
+    out = static_cast<int64_t>(std::floor(v * static_cast<double>(kSub) + 0.5));
+    return true;
+}
+
+// Smallest integer i with i * kSub >= v.
+int64_t CeilDiv(int64_t v) { return v >= 0 ? (v + kSub - 1) >> kSubBits : -((-v) >> kSubBits); }
+
+int64_t Wrap(int64_t index, int size) {
+    int64_t m = index % size;
+    return m < 0 ? m + size : m;
+}
+
+// The texel index of coordinate `c` in a texture of `size` texels, wrapped.
+int64_t TexelIndex(double c, int size) {
+    double t = std::floor(c * size);
+    if (!(t > -4.0e18 && t < 4.0e18)) return 0;  // NaN or beyond any texture: texel 0
+    return Wrap(static_cast<int64_t>(t), size);
+}
+
+uint32_t Sample(const Texture* texture, double u, double v) {
+    if (texture == nullptr) return 0;
+    int size = texture->Size();
+    int64_t x = TexelIndex(u, size);
+    int64_t y = TexelIndex(v, size);
+    return texture->Texels()[y * size + x];
+}
+
+// An attribute as a plane over the screen: value at (px, py).
+struct Plane {
+    double q0 = 0, dx = 0, dy = 0;
+    double At(double px, double py, double x0, double y0) const { return q0 + dx * (px - x0) + dy * (py - y0); }
+};
+
+Plane MakePlane(double q0, double q1, double q2, double x10, double y10, double x20, double y20, double area) {
+    Plane p;
+    p.q0 = q0;
+    p.dx = ((q1 - q0) * y20 - (q2 - q0) * y10) / area;
+    p.dy = ((q2 - q0) * x10 - (q1 - q0) * x20) / area;
+    return p;
+}
+
+bool DepthPasses(const RenderStates& s, uint16_t z, uint16_t stored) { return !s.depthTest || z <= stored; }
+
+// ---- spans of the fast paths ---------------------------------------------
+
+enum class BlendKind { Copy, Over, Add, AddAlpha, Other };
+
+BlendKind KindOf(const RenderStates& s) {
+    if (!s.alphaBlend) return BlendKind::Copy;
+    if (s.sourceBlend == BlendFactor::SourceAlpha && s.destBlend == BlendFactor::InverseSourceAlpha) return BlendKind::Over;
+    if (s.sourceBlend == BlendFactor::One && s.destBlend == BlendFactor::One) return BlendKind::Add;
+    if (s.sourceBlend == BlendFactor::SourceAlpha && s.destBlend == BlendFactor::One) return BlendKind::AddAlpha;
+    return BlendKind::Other;
+}
+
+#if defined(__SSE2__)
+// round(x / 255) in 16-bit lanes, exact for x <= 65535.
+inline __m128i Div255x8(__m128i x) {
+    __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's alpha spread over its four 16-bit lanes.
+inline __m128i AlphaLanes(__m128i px16) {
+    __m128i a = _mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+// Source pixels `src` (stage outputs) onto `dst`.
+void BlendSpan(const RenderStates& s, BlendKind kind, const uint32_t* src, uint32_t* dst, int n) {
+    int i = 0;
+    const uint32_t opaque = 0xFF000000u;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(opaque));
+    const __m128i full = _mm_set1_epi16(255);
+    switch (kind) {
+        case BlendKind::Copy:
+            for (; i + 4 <= n; i += 4) {
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(v, alphaMask));
+            }
+            break;
+        case BlendKind::Over:
+            for (; i + 4 <= n; i += 4) {
+                __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                __m128i s0 = _mm_unpacklo_epi8(sv, zero), s1 = _mm_unpackhi_epi8(sv, zero);
+                __m128i d0 = _mm_unpacklo_epi8(dv, zero), d1 = _mm_unpackhi_epi8(dv, zero);
+                __m128i a0 = AlphaLanes(s0), a1 = AlphaLanes(s1);
+                __m128i r0 = Div255x8(_mm_add_epi16(_mm_mullo_epi16(s0, a0), _mm_mullo_epi16(d0, _mm_sub_epi16(full, a0))));
+                __m128i r1 = Div255x8(_mm_add_epi16(_mm_mullo_epi16(s1, a1), _mm_mullo_epi16(d1, _mm_sub_epi16(full, a1))));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(r0, r1), alphaMask));
+            }
+            break;
+        case BlendKind::Add:
+            for (; i + 4 <= n; i += 4) {
+                __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_adds_epu8(sv, dv), alphaMask));
+            }
+            break;
+        case BlendKind::AddAlpha:
+            for (; i + 4 <= n; i += 4) {
+                __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                __m128i s0 = _mm_unpacklo_epi8(sv, zero), s1 = _mm_unpackhi_epi8(sv, zero);
+                __m128i r0 = Div255x8(_mm_mullo_epi16(s0, AlphaLanes(s0)));
+                __m128i r1 = Div255x8(_mm_mullo_epi16(s1, AlphaLanes(s1)));
+                __m128i add = _mm_adds_epu8(_mm_packus_epi16(r0, r1), dv);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(add, alphaMask));
+            }
+            break;
+        case BlendKind::Other:
+            break;
+    }
+#else
+    (void)kind;
+#endif
+    for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src[i], dst[i]);
+}
+
+// One stage output `src` over a whole span.
+void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_t* dst, int n) {
+    uint32_t sa = src >> 24;
+    if (kind == BlendKind::Copy || (kind == BlendKind::Over && sa == 255)) {
+        std::fill(dst, dst + n, src | 0xFF000000u);
+        return;
+    }
+    if ((kind == BlendKind::Over || kind == BlendKind::AddAlpha) && sa == 0) return;
+    if (kind == BlendKind::Add && (src & 0x00FFFFFFu) == 0) return;
+    int i = 0;
+#if defined(__SSE2__)
+    if (kind == BlendKind::Over) {
+        // src * a is the same for every pixel: dst' = (sa' + d * (255 - a)) / 255
+        const __m128i zero = _mm_setzero_si128();
+        __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
+        __m128i sa16 = _mm_mullo_epi16(s16, _mm_set1_epi16(static_cast<short>(sa)));
+        __m128i inv = _mm_set1_epi16(static_cast<short>(255 - sa));
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            __m128i d0 = _mm_unpacklo_epi8(dv, zero), d1 = _mm_unpackhi_epi8(dv, zero);
+            __m128i r0 = Div255x8(_mm_add_epi16(sa16, _mm_mullo_epi16(d0, inv)));
+            __m128i r1 = Div255x8(_mm_add_epi16(sa16, _mm_mullo_epi16(d1, inv)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(r0, r1), alphaMask));
+        }
+    } else if (kind == BlendKind::Add || kind == BlendKind::AddAlpha) {
+        uint32_t add = src;
+        if (kind == BlendKind::AddAlpha) {
+            add = (pixel::Div255(pixel::Channel(src, 16) * sa) << 16) | (pixel::Div255(pixel::Channel(src, 8) * sa) << 8) |
+                  pixel::Div255(pixel::Channel(src, 0) * sa);
+        }
+        __m128i av = _mm_set1_epi32(static_cast<int>(add & 0x00FFFFFFu));
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_adds_epu8(dv, av), alphaMask));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src, dst[i]);
+}
+
+bool SameBits(const ScreenVertex& a, const ScreenVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+uint16_t QuantizeDepth(float z) {
+    if (!(z > 0.0f)) return 0;
+    if (z >= 1.0f) return 0xFFFF;
+    return static_cast<uint16_t>(std::floor(static_cast<double>(z) * 65535.0 + 0.5));
+}
+
+void DrawTriangle(const DrawContext& ctx, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+    const ScreenVertex* v[3] = {&a, &b, &c};
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!Snap(v[i]->x, X[i]) || !Snap(v[i]->y, Y[i])) return;
+    }
+    // Twice the signed area: positive for triangles clockwise on the screen.
+    int64_t area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area2 == 0) return;
+    const RenderStates& s = ctx.states;
+    if (s.cull == CullMode::CounterClockwise && area2 < 0) return;
+    if (s.cull == CullMode::Clockwise && area2 > 0) return;
+    if (area2 < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        area2 = -area2;
+    }
+
+    const Target& t = ctx.target;
+    int64_t minX = std::max<int64_t>(CeilDiv(std::min({X[0], X[1], X[2]})), t.clipX0);
+    int64_t maxX = std::min<int64_t>(std::max({X[0], X[1], X[2]}) >> kSubBits, t.clipX1 - 1);
+    int64_t minY = std::max<int64_t>(CeilDiv(std::min({Y[0], Y[1], Y[2]})), t.clipY0);
+    int64_t maxY = std::min<int64_t>(std::max({Y[0], Y[1], Y[2]}) >> kSubBits, t.clipY1 - 1);
+    if (minX > maxX || minY > maxY) return;
+
+    // Edge i runs from vertex i to vertex i+1. A pixel centre p is inside
+    // when every edge function is positive, or zero on a top or left edge.
+    int64_t stepX[3], stepY[3], rowStart[3];
+    for (int e = 0; e < 3; ++e) {
+        int n = (e + 1) % 3;
+        int64_t dx = X[n] - X[e], dy = Y[n] - Y[e];
+        bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+        int64_t px = minX * kSub, py = minY * kSub;
+        rowStart[e] = dx * (py - Y[e]) - dy * (px - X[e]) - (topLeft ? 0 : 1);
+        stepX[e] = -dy * kSub;
+        stepY[e] = dx * kSub;
+    }
+
+    // Attribute planes over the snapped positions.
+    double x0 = static_cast<double>(X[0]) / kSub, y0 = static_cast<double>(Y[0]) / kSub;
+    double x10 = static_cast<double>(X[1] - X[0]) / kSub, y10 = static_cast<double>(Y[1] - Y[0]) / kSub;
+    double x20 = static_cast<double>(X[2] - X[0]) / kSub, y20 = static_cast<double>(Y[2] - Y[0]) / kSub;
+    double area = x10 * y20 - y10 * x20;
+    Plane pu = MakePlane(v[0]->u, v[1]->u, v[2]->u, x10, y10, x20, y20, area);
+    Plane pv = MakePlane(v[0]->v, v[1]->v, v[2]->v, x10, y10, x20, y20, area);
+    bool flatZ = v[0]->z == v[1]->z && v[0]->z == v[2]->z;
+    Plane pz = MakePlane(v[0]->z, v[1]->z, v[2]->z, x10, y10, x20, y20, area);
+    bool flatColor = v[0]->diffuse == v[1]->diffuse && v[0]->diffuse == v[2]->diffuse;
+    Plane pc[4];
+    for (int k = 0; k < 4; ++k) {
+        int shift = 24 - 8 * k;
+        pc[k] = MakePlane(pixel::Channel(v[0]->diffuse, shift), pixel::Channel(v[1]->diffuse, shift),
+                          pixel::Channel(v[2]->diffuse, shift), x10, y10, x20, y20, area);
+    }
+
+    for (int64_t py = minY; py <= maxY; ++py) {
+        int64_t e0 = rowStart[0], e1 = rowStart[1], e2 = rowStart[2];
+        uint32_t* row = t.color + py * t.width;
+        uint16_t* depthRow = t.depth ? t.depth + py * t.width : nullptr;
+        for (int64_t px = minX; px <= maxX; ++px) {
+            if ((e0 | e1 | e2) >= 0) {
+                double fx = static_cast<double>(px), fy = static_cast<double>(py);
+                uint16_t zq = QuantizeDepth(flatZ ? v[0]->z : static_cast<float>(pz.At(fx, fy, x0, y0)));
+                if (!depthRow || DepthPasses(s, zq, depthRow[px])) {
+                    uint32_t diffuse = v[0]->diffuse;
+                    if (!flatColor) {
+                        diffuse = 0;
+                        for (int k = 0; k < 4; ++k) {
+                            double q = std::floor(pc[k].At(fx, fy, x0, y0) + 0.5);
+                            uint32_t ch = q <= 0.0 ? 0u : q >= 255.0 ? 255u : static_cast<uint32_t>(q);
+                            diffuse |= ch << (24 - 8 * k);
+                        }
+                    }
+                    uint32_t texel = Sample(ctx.texture, pu.At(fx, fy, x0, y0), pv.At(fx, fy, x0, y0));
+                    uint32_t out = pixel::StageOutput(s, texel, diffuse);
+                    row[px] = pixel::BlendPixel(s, out, row[px]);
+                    if (depthRow && s.depthWrite) depthRow[px] = zq;
+                }
+            }
+            e0 += stepX[0];
+            e1 += stepX[1];
+            e2 += stepX[2];
+        }
+        rowStart[0] += stepY[0];
+        rowStart[1] += stepY[1];
+        rowStart[2] += stepY[2];
+    }
+}
+
+bool DrawQuadFast(const DrawContext& ctx, const ScreenVertex* q) {
+    // The pattern (p0, p1, p2), (p0, p2, p3) with p0-p1 and p2-p3 horizontal,
+    // p1-p2 and p3-p0 vertical.
+    if (!SameBits(q[3], q[0]) || !SameBits(q[4], q[2])) return false;
+    const ScreenVertex* p[4] = {&q[0], &q[1], &q[2], &q[5]};
+    int64_t X[4], Y[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!Snap(p[i]->x, X[i]) || !Snap(p[i]->y, Y[i])) return false;
+    }
+    if (Y[0] != Y[1] || Y[2] != Y[3] || X[1] != X[2] || X[3] != X[0]) return false;
+    if (p[0]->u != p[3]->u || p[1]->u != p[2]->u || p[0]->v != p[1]->v || p[2]->v != p[3]->v) return false;
+    uint32_t diffuse = p[0]->diffuse;
+    float z = p[0]->z;
+    for (int i = 1; i < 4; ++i) {
+        if (p[i]->diffuse != diffuse || p[i]->z != z) return false;
+    }
+    const RenderStates& s = ctx.states;
+    uint16_t zq = QuantizeDepth(z);
+    // Depth must pass everywhere ("less or equal" against values >= 0).
+    if (s.depthTest && zq != 0) return false;
+
+    int64_t area2 = (X[1] - X[0]) * (Y[2] - Y[0]);
+    if (area2 == 0) return true;
+    if (s.cull == CullMode::CounterClockwise && area2 < 0) return true;
+    if (s.cull == CullMode::Clockwise && area2 > 0) return true;
+
+    // Left edge and top edge inclusive, right and bottom exclusive.
+    bool p0Left = X[0] < X[1], p0Top = Y[0] < Y[3];
+    int64_t L = p0Left ? X[0] : X[1], R = p0Left ? X[1] : X[0];
+    int64_t T = p0Top ? Y[0] : Y[3], B = p0Top ? Y[3] : Y[0];
+    const Target& t = ctx.target;
+    int64_t colStart = CeilDiv(L), colEnd = CeilDiv(R);  // [colStart, colEnd)
+    int64_t rowStart = CeilDiv(T), rowEnd = CeilDiv(B);
+    int64_t cx0 = std::max<int64_t>(colStart, t.clipX0), cx1 = std::min<int64_t>(colEnd, t.clipX1);
+    int64_t cy0 = std::max<int64_t>(rowStart, t.clipY0), cy1 = std::min<int64_t>(rowEnd, t.clipY1);
+
+    BlendKind kind = KindOf(s);
+    uint32_t uniformTexel = 0;
+    bool solid = ctx.texture == nullptr || ctx.texture->IsUniform(uniformTexel);
+    if (solid) {
+        if (cx0 >= cx1 || cy0 >= cy1) return true;
+        uint32_t src = pixel::StageOutput(s, uniformTexel, diffuse);
+        int n = static_cast<int>(cx1 - cx0);
+        for (int64_t y = cy0; y < cy1; ++y) {
+            BlendConstSpan(s, kind, src, t.color + y * t.width + cx0, n);
+            if (t.depth && s.depthWrite) std::fill_n(t.depth + y * t.width + cx0, n, zq);
+        }
+        return true;
+    }
+
+    // 1:1 from the texture: pixel centres on texel centres, one texel a pixel.
+    int size = ctx.texture->Size();
+    if ((L & (kSub - 1)) != kSub / 2 || (T & (kSub - 1)) != kSub / 2) return false;
+    const ScreenVertex* left = p0Left ? p[0] : p[1];
+    const ScreenVertex* right = p0Left ? p[1] : p[0];
+    const ScreenVertex* top = p0Top ? p[0] : p[3];
+    const ScreenVertex* bottom = p0Top ? p[3] : p[0];
+    double uL = static_cast<double>(left->u) * size, uR = static_cast<double>(right->u) * size;
+    double vT = static_cast<double>(top->v) * size, vB = static_cast<double>(bottom->v) * size;
+    if (uL != std::floor(uL) || uR != std::floor(uR) || vT != std::floor(vT) || vB != std::floor(vB)) return false;
+    if (std::fabs(uL) > 1.0e15 || std::fabs(uR) > 1.0e15 || std::fabs(vT) > 1.0e15 || std::fabs(vB) > 1.0e15) return false;
+    double widthPx = static_cast<double>(R - L) / kSub, heightPx = static_cast<double>(B - T) / kSub;
+    if (std::fabs(uR - uL) != widthPx || std::fabs(vB - vT) != heightPx) return false;
+    if (cx0 >= cx1 || cy0 >= cy1) return true;
+
+    // Texel of the k-th pixel from the left (its centre k + 0.5 texels in).
+    int64_t u0 = static_cast<int64_t>(uL), v0 = static_cast<int64_t>(vT);
+    bool uForward = uR > uL, vForward = vB > vT;
+    int n = static_cast<int>(cx1 - cx0);
+    int64_t kx0 = cx0 - colStart;
+    uint32_t line[2048];
+    const uint32_t* texels = ctx.texture->Texels();
+    bool identity = ((s.colorOp == StageOp::Modulate && (diffuse & 0x00FFFFFFu) == 0x00FFFFFFu) ||
+                     s.colorOp == StageOp::SelectArg1 ||
+                     (s.colorOp == StageOp::BlendFactorAlpha && (s.textureFactor >> 24) == 255)) &&
+                    ((s.alphaOp == StageOp::Modulate && (diffuse >> 24) == 255) || s.alphaOp == StageOp::SelectArg1 ||
+                     (s.alphaOp == StageOp::BlendFactorAlpha && (s.textureFactor >> 24) == 255));
+    for (int64_t y = cy0; y < cy1; ++y) {
+        int64_t ky = y - rowStart;
+        int64_t ty = Wrap(vForward ? v0 + ky : v0 - ky - 1, size);
+        const uint32_t* texRow = texels + ty * size;
+        uint32_t* dst = t.color + y * t.width + cx0;
+        for (int done = 0; done < n;) {
+            int chunk = std::min(n - done, static_cast<int>(sizeof line / sizeof line[0]));
+            int64_t k = kx0 + done;
+            if (uForward) {
+                int64_t tx = Wrap(u0 + k, size);
+                for (int i = 0; i < chunk;) {
+                    int run = static_cast<int>(std::min<int64_t>(chunk - i, size - tx));
+                    std::memcpy(line + i, texRow + tx, static_cast<size_t>(run) * sizeof(uint32_t));
+                    i += run;
+                    tx = 0;
+                }
+            } else {
+                int64_t tx = Wrap(u0 - k - 1, size);
+                for (int i = 0; i < chunk; ++i) {
+                    line[i] = texRow[tx];
+                    tx = tx == 0 ? size - 1 : tx - 1;
+                }
+            }
+            if (!identity) {
+                for (int i = 0; i < chunk; ++i) line[i] = pixel::StageOutput(s, line[i], diffuse);
+            }
+            BlendSpan(s, kind, line, dst + done, chunk);
+            done += chunk;
+        }
+        if (t.depth && s.depthWrite) std::fill_n(t.depth + y * t.width + cx0, n, zq);
+    }
+    return true;
+}
+
+}  // namespace plat::raster

@@ -1,0 +1,37 @@
+#pragma once
+// The graphics device's triangle drawing: the exact general path and the
+// fast paths for axis-aligned quads. Used by GraphicsDevice only.
+#include <cstdint>
+
+#include "platform/graphics_device.h"
+
+namespace plat::raster {
+
+// Where a draw lands: the buffers and the clip rectangle (viewport within
+// the buffer), x0/y0 inclusive, x1/y1 exclusive.
+struct Target {
+    uint32_t* color = nullptr;
+    uint16_t* depth = nullptr;
+    int width = 0, height = 0;
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+};
+
+// What one draw reads of the device's state.
+struct DrawContext {
+    Target target;
+    RenderStates states;
+    const Texture* texture = nullptr;
+};
+
+// Depth as stored in the 16-bit buffer.
+uint16_t QuantizeDepth(float z);
+
+// One triangle through the general path.
+void DrawTriangle(const DrawContext& context, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
+
+// Two triangles (six vertices) that form an axis-aligned rectangle drawn 1:1
+// from the texture, or filled with one colour: drawn here, true. Anything
+// else: nothing drawn, false (the caller takes the general path).
+bool DrawQuadFast(const DrawContext& context, const ScreenVertex* six);
+
+}  // namespace plat::raster
