@@ -1,0 +1,100 @@
+#include "game/game_input.h"
+
+#include "engine/my_input.h"
+
+// The screen of each id. The lookup grows as the screens are built; an id
+// without a screen gives none, and Start and Push then change nothing.
+CGameInput* CGameInput::GetScreen(int32_t id) {
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}
+
+void CGameInput::Start(int32_t id) {
+    CGameInput* screen = GetScreen(id);
+    if (screen == nullptr) return;
+    m_child = screen;
+    screen->SetParent(nullptr);
+    screen->m_child = nullptr;
+    screen->Open();
+}
+
+void CGameInput::Push(int32_t id) {
+    CGameInput* screen = GetScreen(id);
+    if (screen == nullptr) return;
+    CGameInput* deepest = GetTopmost();
+    deepest->m_child = screen;
+    screen->SetParent(deepest);
+    screen->Open();
+    deepest->Close();
+}
+
+void CGameInput::Draw() {
+    DrawSelf();
+    if (m_child != nullptr) m_child->Draw();
+}
+
+void CGameInput::DoAction() {
+    if (m_child != nullptr) m_child->DoAction();
+    StepState();
+}
+
+void CGameInput::Open() {
+    m_state = ScreenState::Active;
+    m_child = nullptr;
+}
+
+CGameInput* CGameInput::GetTopmost() {
+    CGameInput* screen = this;
+    while (screen->m_child != nullptr) screen = screen->m_child;
+    return screen;
+}
+
+void CGameInput::StepState() {
+    switch (m_state) {
+        case ScreenState::Opening:
+            // Slides in only once the screen below has closed.
+            if (m_parent != nullptr && m_parent->GetState() != ScreenState::Closed) return;
+            UpdateWidgets();
+            if (IsAnimationDone()) OnOpened();
+            break;
+        case ScreenState::Active:
+            UpdateWidgets();
+            OnActive();
+            break;
+        case ScreenState::Finishing:
+            UpdateWidgets();
+            if (IsAnimationDone()) m_state = ScreenState::Finished;
+            break;
+        case ScreenState::Closing:
+            UpdateWidgets();
+            if (IsAnimationDone()) m_state = ScreenState::Closed;
+            break;
+        case ScreenState::Reopening:
+            // Slides in again only once the screen above has finished.
+            if (m_child != nullptr && m_child->GetState() != ScreenState::Finished) return;
+            m_child = nullptr;
+            UpdateWidgets();
+            if (IsAnimationDone()) OnOpened();
+            break;
+        case ScreenState::Finished:
+        case ScreenState::Closed:
+            break;
+        default:
+            OnOtherState();
+            break;
+    }
+}
+
+bool CGameInput::TakeDecide() {
+    CMyInput& input = GetMyInput();
+    if (!input.IsButton1Triggered()) return false;
+    input.Consume(InputRow::Button1);
+    return true;
+}
+
+bool CGameInput::SawBack() {
+    const CMyInput& input = GetMyInput();
+    return input.IsButton2Triggered() || input.IsButton3Triggered();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The stage switch inside the game main object: holds the current stage,
+// forwards the stage operations to it and carries out a requested stage
+// change at its own step of the frame.
+//
+// STAND-IN: the stages themselves come later. Until then a stage is only
+// its id: starting or entering it sets the game's stage ids, and nothing is
+// built, scrolled or cleared.
+#include <cstdint>
+
+class CStageDataControl {
+public:
+    // Replaces the current stage by the stage of the id; 0 or an unknown id
+    // leaves no stage.
+    void SetStage(int32_t id);
+    void Start();
+    // Once per play frame: a requested switch (leave, set, enter), then the
+    // current stage's camera and pit check.
+    void Update();
+    void RequestStage(int32_t id) { m_requestedStage = id; }
+    void Leave();
+    void Enter();
+    void Clear();
+    void Next();
+    // The current stage's width in map cells and its scroll; 0 without a stage.
+    int32_t GetWidth() const;
+    int32_t GetScrollX() const;
+    int32_t GetScrollY() const;
+
+    // The current stage's id; 0 without a stage.
+    int32_t GetCurrentStageId() const { return m_currentStageId; }
+
+    int32_t m_requestedStage = 0;
+
+private:
+    int32_t m_currentStageId = 0;  // STAND-IN for the current stage object
+};
+
+// True for the ids that name a stage: 1-5, 17-23, 33-38.
+bool IsStageId(int32_t id);
+// The first stage of the id's area: 1, 17 or 33.
+int32_t AreaStartOf(int32_t id);
