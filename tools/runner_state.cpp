@@ -1,0 +1,64 @@
+#include "tools/runner_state.h"
+
+#include "engine/my_input.h"
+#include "game/game_main.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+std::string HeldKeys() {
+    std::string keys;
+    const uint8_t* table = GetMyInput().m_keyTable;
+    for (int code = 0; code < 256; ++code) {
+        if (table[code] == 0) continue;
+        if (!keys.empty()) keys += ',';
+        keys += std::to_string(code);
+    }
+    return keys.empty() ? "-" : keys;
+}
+
+// The fields of a state line, in line order. Add new ones at the end.
+const StateField kStateFields[] = {
+    {"frame", [] { return std::to_string(GetGameMain().m_frameCount); }},
+    {"time", [] { return std::to_string(headless::Now()); }},
+    {"window", [] { return std::string(headless::WindowExists() ? "open" : "closed"); }},
+    {"fullscreen", [] { return std::string(headless::IsFullScreen() ? "1" : "0"); }},
+    {"presents", [] { return std::to_string(headless::PresentCount()); }},
+    {"keys", HeldKeys},  // key codes held in the key table, or "-"
+};
+
+bool WriteStateLine(const FrameContext& context) {
+    std::string line;
+    if (!StateLine(context.fields, line)) return false;
+    std::fprintf(context.out, "%s\n", line.c_str());
+    return true;
+}
+
+// Every kind of output, by the name of its options. Screenshots join here
+// as {"shot", "PNG of the picture as OUT/frame-NNNNNN.png", true, WriteShot}.
+const FrameOutput kFrameOutputs[] = {
+    {"state", "a state line", false, WriteStateLine},
+};
+
+}  // namespace
+
+std::span<const StateField> StateFields() { return kStateFields; }
+
+bool StateLine(const std::vector<std::string>& names, std::string& line) {
+    line = "state";
+    if (names.empty()) {
+        for (const StateField& f : kStateFields) line += std::string(" ") + f.name + "=" + f.value();
+        return true;
+    }
+    for (const std::string& name : names) {
+        const StateField* found = nullptr;
+        for (const StateField& f : kStateFields) {
+            if (name == f.name) found = &f;
+        }
+        if (!found) return false;
+        line += " " + name + "=" + found->value();
+    }
+    return true;
+}
+
+std::span<const FrameOutput> FrameOutputs() { return kFrameOutputs; }
