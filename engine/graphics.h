@@ -2,12 +2,8 @@
 // The graphics device, the texture table and the one sprite-drawing routine.
 #include <cstdint>
 
+#include "platform/graphics_device.h"
 #include "platform/window.h"
-
-namespace plat {
-class GraphicsDevice;
-class Texture;
-}  // namespace plat
 
 // One sprite's drawing state; every drawer sets the fields it depends on.
 struct SpriteDrawState {
@@ -25,6 +21,11 @@ struct SpriteDrawState {
     int32_t colorMode = 0;
 };
 
+// The text font object: created and released, never drawn with.
+struct TextFont {
+    int height = 0;
+};
+
 struct TextureSlot {
     plat::Texture* texture = nullptr;
     uint32_t width = 0;
@@ -36,7 +37,10 @@ using ResourceId = uint16_t;
 
 constexpr int kTextureSlots = 1500;
 
+extern plat::GraphicsSystem* g_pD3D;
 extern plat::GraphicsDevice* g_pD3DDevice;
+extern TextFont* g_pD3DXFont;
+extern plat::PresentParameters g_d3dpp;
 extern int32_t g_bFullScreen;
 extern int32_t g_screenWidth;
 extern int32_t g_screenHeight;
@@ -56,6 +60,7 @@ void ReleaseGraphics();
 void RestoreLostDevice();
 void SetWindowedMode();
 void SetFullScreenMode();
+// Slots outside 0..kTextureSlots-1 load nothing (false) and draw nothing.
 bool LoadTexture(TextureSlotId slot, ResourceId id, uint16_t size);
 int CreateTextFont(int height);
 void SetupLight(int flag);

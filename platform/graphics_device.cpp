@@ -28,6 +28,13 @@ bool Texture::IsUniform(uint32_t& value) const {
     return uniform_;
 }
 
+// ---- the system ---------------------------------------------------------------
+
+std::unique_ptr<GraphicsSystem> GraphicsSystem::Create() {
+    if (!StartGraphicsSystem()) return nullptr;
+    return std::unique_ptr<GraphicsSystem>(new GraphicsSystem());
+}
+
 // ---- the device -------------------------------------------------------------
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(WindowHandle window, const PresentParameters& parameters,

@@ -219,4 +219,20 @@ private:
     uint64_t drawCalls_ = 0, triangles_ = 0, presents_ = 0;
 };
 
+// The machine's graphics system: the display's mode and the devices it
+// offers.
+class GraphicsSystem {
+public:
+    // Null when the machine has no display to draw on.
+    static std::unique_ptr<GraphicsSystem> Create();
+    bool ReadDisplayMode(DisplayMode& out) const { return plat::ReadDisplayMode(out); }
+    std::unique_ptr<GraphicsDevice> CreateDevice(WindowHandle window, const PresentParameters& parameters,
+                                                 VertexProcessing processing) const {
+        return GraphicsDevice::Create(window, parameters, processing);
+    }
+
+private:
+    GraphicsSystem() = default;
+};
+
 }  // namespace plat

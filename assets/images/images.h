@@ -1,0 +1,40 @@
+#pragma once
+// The images family: placeholder art for the loader's texture list.
+//
+// Who paints an id:
+// - another asset family, when the id is listed in taken_over.cpp (that
+//   family writes the id into its own resource list; this one skips it);
+// - else a painter of painters.cpp, when the id has a row in kPainters (the
+//   images whose content the game relies on);
+// - else the placeholder: transparent (opaque pure green) background, an
+//   outlined grid and the resource id in the owner group's colour.
+// To take an id over from another family, add it to taken_over.cpp; to paint
+// it here, add a function and a row to kPainters.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/loader_texture_list.h"
+
+// Opaque pure green: the transparent colour of every image.
+constexpr uint32_t kTransparent = 0xFF00FF00u;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB
+    bool asBitmap = false;         // write as a bitmap resource (at most 256 colours)
+    Picture(int w, int h, uint32_t fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+    uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+using Painter = Picture (*)(const LoaderTextureEntry& entry);
+
+struct PainterRow {
+    uint16_t resourceId;
+    Painter paint;
+};
+
+// The painter for `id`, or null for the placeholder.
+Painter FindPainter(uint16_t id);
+// Whether another family makes image `id`.
+bool TakenOver(uint16_t id);
