@@ -3,6 +3,7 @@
 #include "engine/my_input.h"
 #include "game/game_main.h"
 #include "platform/headless/headless.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -34,10 +35,20 @@ bool WriteStateLine(const FrameContext& context) {
     return true;
 }
 
-// Every kind of output, by the name of its options. Screenshots join here
-// as {"shot", "PNG of the picture as OUT/frame-NNNNNN.png", true, WriteShot}.
+// The last presented picture as OUT/frame-NNNNNN.png (NNNNNN the frame).
+bool WriteShot(const FrameContext& context) {
+    const std::vector<uint32_t>& picture = headless::LastFrame();
+    int w = headless::LastFrameWidth(), h = headless::LastFrameHeight();
+    if (picture.empty() || w <= 0 || h <= 0) return false;
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06u.png", context.frame);
+    return plat::WritePngFile(context.outDir + name, picture.data(), w, h);
+}
+
+// Every kind of output, by the name of its options.
 const FrameOutput kFrameOutputs[] = {
     {"state", "a state line", false, WriteStateLine},
+    {"shot", "PNG of the picture as OUT/frame-NNNNNN.png", true, WriteShot},
 };
 
 }  // namespace
