@@ -15,7 +15,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev googletest libbenchmark-dev
   # the smoke test of the real window
-  xvfb x11-utils xdotool
+  xvfb x11-utils xdotool libx11-dev
   # listening to and inspecting rendered audio
   sox
 )
