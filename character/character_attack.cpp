@@ -1,0 +1,230 @@
+// Attacks and damage: attack boxes against hurt boxes, the damage actually
+// taken, and the base reaction to a hit by attack type.
+#include "character/character.h"
+#include "character/character_factory.h"
+#include "game/game_main.h"
+
+namespace {
+
+constexpr int32_t kSoundHit = 12;
+constexpr int32_t kSoundDefeat = 18;
+constexpr CharacterKind kKindHitSpark = 0x3002;
+
+// An attack or hurt box is empty when both x values or both y values are 0.
+bool BoxEmpty(const int32_t* b) { return (b[0] == 0 && b[1] == 0) || (b[2] == 0 && b[3] == 0); }
+
+bool BoxesMeet(const CCharacter& a, const int32_t* boxA, const CCharacter& b, const int32_t* boxB) {
+    auto sorted = [](int32_t p, int32_t q, int32_t& lo, int32_t& hi) {
+        lo = p < q ? p : q;
+        hi = p < q ? q : p;
+    };
+    int32_t ax1, ax2, ay1, ay2, bx1, bx2, by1, by2;
+    sorted(boxA[0] * a.Facing + a.X, boxA[1] * a.Facing + a.X, ax1, ax2);
+    sorted(boxA[2] + a.Y, boxA[3] + a.Y, ay1, ay2);
+    sorted(boxB[0] * b.Facing + b.X, boxB[1] * b.Facing + b.X, bx1, bx2);
+    sorted(boxB[2] + b.Y, boxB[3] + b.Y, by1, by2);
+    return IntervalsOverlap(ay1, ay2, by1, by2) && IntervalsOverlap(ax1, ax2, bx1, bx2);
+}
+
+// The screen shake of a type-6 blow.
+void StartBlowShake(int32_t frames) {
+    // STAND-IN: CEffect::StartShake(0, 0, 0, 4, 0, 2, frames) once the screen
+    // effects are on main.
+    (void)frames;
+}
+
+}  // namespace
+
+bool CCharacter::AttackHits(const CCharacter* other) const {
+    if (!other || other == this) return false;
+    const int32_t* attack = CurrentRow().AttackBox;
+    const int32_t* hurt = other->CurrentRow().HurtBox;
+    if (BoxEmpty(attack) || BoxEmpty(hurt)) return false;
+    return BoxesMeet(*this, attack, *other, hurt);
+}
+
+CCharacter* CCharacter::AttackTargets(CCharacterList*, int32_t mask, AttackType type, int32_t power) {
+    CCharacter* result = nullptr;
+    // Each walk keeps its own place: a target's damage may walk the list
+    // again or append actors without disturbing this one.
+    for (CCharacterList::Walk w(MainCharacterList()); CCharacter* a = w.Next();) {
+        if ((a->TeamMask & mask) == 0 || a == this) continue;
+        if (a->BlinkTimer != 0 || a->InvincibleTimer != 0 || a->FlashTimer != 0) continue;
+        if (!AttackHits(a)) continue;
+        a->Damage(type, power, Facing, this);
+        result = a;
+    }
+    return result;
+}
+
+int32_t CCharacter::AdjustDamage(AttackType type, int32_t power) {
+    if (type == 12 && (State == STATE_LAUNCH || DamageCutTimer != 0)) return power / 10;
+    if (type == 5 && (State == STATE_HURT_60 || DamageCutTimer != 0)) return power / 5;
+    return power;
+}
+
+void CCharacter::Damage(AttackType type, int32_t power, int32_t dir, CCharacter* attacker) {
+    // The attacker's position places the spark; a hit from nowhere sparks here.
+    if (!attacker) attacker = this;
+    const bool react = NoReactionFlag == 0;
+    auto spark = [&] {
+        CCharacter* s = CreateCharacter(kKindHitSpark);
+        if (!s) return;
+        MainCharacterList().AddTail(s);
+        s->X = (attacker->X + X) / 2;
+        s->Y = (attacker->Y + Y) / 2;
+        s->Facing = Facing;
+    };
+    auto launchReaction = [&] {  // type 12
+        PlaySoundEffect(kSoundHit);
+        HitStop = 6;
+        Facing = attacker->X < X ? 1 : -1;
+        Vx = Facing * -150;
+        Vy = attacker->Vy - 10;
+        spark();
+    };
+
+    Hp -= AdjustDamage(type, power);
+    if (Hp >= 1) {
+        switch (type) {
+            case 2:
+                ChangeState(STATE_HURT_60);
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    HitStop = 1;
+                    Vy = -20;
+                    Facing = -dir;
+                    Vx = dir * 10;
+                }
+                break;
+            case 5:
+                ChangeState(STATE_HURT_60);
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    Vx = 0;
+                    Facing = -dir;
+                    HitStop = 1;
+                    Vy = -10;
+                }
+                break;
+            case 6:
+                ChangeState(STATE_HURT_10);
+                HitStop = 8;
+                StartBlowShake(8);
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    Vy = 0;
+                    Facing = -dir;
+                    Vx = dir * 10;
+                }
+                break;
+            case 9:
+                ChangeState(STATE_HURT_30);
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    Facing = -dir;
+                    Vx = dir * 110;
+                    HitStop = 2;
+                    Vy = 0;
+                    spark();
+                }
+                break;
+            case 10:
+            case 11:
+                ChangeState(STATE_HURT_10);
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    HitStop = 2;
+                    Facing = -dir;
+                    Vy = 0;
+                    spark();
+                }
+                break;
+            case 12:
+                ChangeState(STATE_LAUNCH);
+                if (react) launchReaction();
+                break;
+            case 13:
+                ChangeState(STATE_BOUNCE);
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    HitStop = 20;
+                    Facing = attacker->X < X ? -1 : 1;
+                    Vx = 0;
+                    Vy = -120;
+                    spark();
+                }
+                break;
+            case 14:
+                ChangeState(STATE_HURT_30);
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    Facing = -dir;
+                    HitStop = 2;
+                    Vy = 0;
+                    spark();
+                }
+                break;
+            default:
+                ChangeState(STATE_HURT_10);
+                InvincibleTimer = 12;
+                if (react) {
+                    PlaySoundEffect(kSoundHit);
+                    HitStop = 2;
+                    Vy = 0;
+                    Facing = -dir;
+                    Vx = dir * 10;
+                }
+                break;
+        }
+        return;
+    }
+
+    Hp = 0;
+    switch (type) {
+        case 1:
+        case 3:
+        case 4:
+            if (react) {
+                PlaySoundEffect(kSoundDefeat);
+                Facing = -dir;
+                HitStop = 2;
+                spark();
+            }
+            ChangeState(STATE_DEFEAT_130);
+            break;
+        case 2:
+        case 5:
+        case 13:
+            if (react) {
+                PlaySoundEffect(kSoundDefeat);
+                HitStop = 20;
+                Facing = -dir;
+                spark();
+            }
+            ChangeState(STATE_DEFEAT_140);
+            break;
+        case 6:
+            if (react) {
+                PlaySoundEffect(kSoundDefeat);
+                StartBlowShake(20);
+                HitStop = 20;
+                Facing = -dir;
+                spark();
+            }
+            ChangeState(STATE_DEFEAT_130);
+            break;
+        case 12:
+            ChangeState(STATE_LAUNCH);
+            if (react) launchReaction();
+            break;
+        default:
+            if (react) {
+                PlaySoundEffect(kSoundDefeat);
+                Facing = -dir;
+                spark();
+            }
+            ChangeState(STATE_DEFEAT);
+            break;
+    }
+}

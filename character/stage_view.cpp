@@ -1,0 +1,6 @@
+#include "character/stage_view.h"
+
+StageViewStandIn& StageView() {
+    static StageViewStandIn view;
+    return view;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A small world for the character tests: the game's main list, a test actor
+// class with its own table, and helpers that build blocks and actors.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "character/character.h"
+#include "character/character_factory.h"
+#include "character/stage_view.h"
+#include "game/game_main.h"
+#include "platform/random.h"
+
+namespace fixture {
+
+// Rows of the test actor (heroine-sized body).
+enum : int32_t {
+    ROW_STAND = 220,
+    ROW_ATTACK = 230,
+    ROW_CYCLE_A = 300,  // 300 <-> 301 every 2 ticks; 5 ticks after entry: 310
+    ROW_CYCLE_B = 301,
+    ROW_AFTER = 310,
+    ROW_STEP_A = 320,  // 320 -> 321 after 1 tick; 321 lasts 1 tick as a state: 322
+    ROW_STEP_B = 321,
+    ROW_STEP_C = 322,
+    ROW_THIN = 330,  // a body box with y1 = y2
+    ROW_NO_BODY = 331,
+    ROW_UNWRITTEN = 399,
+};
+
+const CMotionTable& TestTable();
+
+class TestActor : public CCharacter {
+public:
+    TestActor();
+    void DoAction() override;
+    void OnStateEntered() override;
+
+    std::vector<int32_t> entered;        // entry marks consumed, in order
+    std::function<void(TestActor&)> onUpdate;  // runs in the handler step
+    int32_t updates = 0;
+};
+
+class World : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static CCharacterList& List() { return GetGameMain().m_characters; }
+    static CGameMain& Game() { return GetGameMain(); }
+    TestActor* AddActor(int32_t x, int32_t y, int32_t state = ROW_STAND);
+    CCharacter* Add(CharacterKind kind, int32_t x, int32_t y);
+    // Runs n frames of the main list.
+    void Frames(int n);
+
+    static std::vector<int> unwrittenRows;
+};
+
+}  // namespace fixture
