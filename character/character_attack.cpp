@@ -2,6 +2,7 @@
 // taken, and the base reaction to a hit by attack type.
 #include "character/character.h"
 #include "character/character_factory.h"
+#include "engine/effect.h"
 #include "game/game_main.h"
 
 namespace {
@@ -27,11 +28,7 @@ bool BoxesMeet(const CCharacter& a, const int32_t* boxA, const CCharacter& b, co
 }
 
 // The screen shake of a type-6 blow.
-void StartBlowShake(int32_t frames) {
-    // STAND-IN: CEffect::StartShake(0, 0, 0, 4, 0, 2, frames) once the screen
-    // effects are on main.
-    (void)frames;
-}
+void StartBlowShake(int32_t frames) { CEffect::GetInstance().StartShake(0, 0, 0, 4, 0, 2, frames); }
 
 }  // namespace
 

@@ -4,20 +4,13 @@
 // actor is drawn from.
 #include <cstdint>
 
-// STAND-IN: the stage switch (CStageDataControl) and the in-game screen are
-// not built yet; until they are, the stage is one screen wide (10 cells),
-// never scrolled, and the origin is (0, 0). Tests may set these values.
-struct StageViewStandIn {
-    int32_t widthCells = 10;
-    int32_t scrollX = 0;
-    int32_t scrollY = 0;
-    int32_t originX = 0;
-    int32_t originY = 0;
-};
-StageViewStandIn& StageView();
+#include "game/game_main.h"
 
-inline int32_t StageWidthCells() { return StageView().widthCells; }
-inline int32_t StageScrollX() { return StageView().scrollX; }
-inline int32_t StageScrollY() { return StageView().scrollY; }
-inline int32_t PlayfieldOriginX() { return StageView().originX; }
-inline int32_t PlayfieldOriginY() { return StageView().originY; }
+inline int32_t StageWidthCells() { return GetGameMain().m_stageControl.GetWidth(); }
+inline int32_t StageScrollX() { return GetGameMain().m_stageControl.GetScrollX(); }
+inline int32_t StageScrollY() { return GetGameMain().m_stageControl.GetScrollY(); }
+
+// STAND-IN: the in-game screen's frame widget gives the origin; nothing moves
+// it, so it is (0, 0) until that screen is built.
+inline int32_t PlayfieldOriginX() { return 0; }
+inline int32_t PlayfieldOriginY() { return 0; }

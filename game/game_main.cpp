@@ -51,7 +51,13 @@ CGameMain::CGameMain() {
     SetDefaultSettings();
 }
 
-CGameMain::~CGameMain() { GetSoundManager().StopMusic(); }
+CGameMain::~CGameMain() {
+    GetSoundManager().StopMusic();
+    // The actors go while the rest of the object still stands: their
+    // destructors clear m_player and m_boss.
+    m_characters2.DeleteAll();
+    m_characters.DeleteAll();
+}
 
 void CGameMain::SetDefaultSettings() {
     m_heroine = 1;

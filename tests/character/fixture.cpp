@@ -80,7 +80,6 @@ void World::SetUp() {
     SetUnwrittenRowHandler([](int row) { unwrittenRows.push_back(row); });
     plat::SeedRandom(12345);
     Game().m_frameCount = 0;
-    StageView() = StageViewStandIn{};
 }
 
 void World::TearDown() {
