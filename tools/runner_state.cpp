@@ -1,7 +1,10 @@
 #include "tools/runner_state.h"
 
+#include "engine/effect.h"
 #include "engine/my_input.h"
+#include "game/game_input_controller.h"
 #include "game/game_main.h"
+#include "game/game_state_controller.h"
 #include "platform/headless/headless.h"
 #include "platform/image.h"
 
@@ -18,6 +21,29 @@ std::string HeldKeys() {
     return keys.empty() ? "-" : keys;
 }
 
+// The screen chain from the root up, each screen as id:state
+// ("6:5>7:2"), or "-" without screens.
+std::string ScreenChain() {
+    CGameInputController& root = CGameInputController::GetInstance();
+    std::string chain;
+    for (CGameInput* screen = root.GetChild(); screen != nullptr; screen = screen->GetChild()) {
+        int32_t id = -1;
+        for (int32_t candidate = 0; candidate <= 14 && id < 0; ++candidate) {
+            if (root.GetScreen(candidate) == screen) id = candidate;
+        }
+        if (!chain.empty()) chain += '>';
+        chain += std::to_string(id) + ":" + std::to_string(screen->GetState());
+        if (chain.size() > 200) break;  // a chain that loops back on itself
+    }
+    return chain.empty() ? "-" : chain;
+}
+
+// The clear words of the three areas.
+std::string ClearWords() {
+    const int32_t* words = GetGameMain().m_clearFlags;
+    return std::to_string(words[0]) + "," + std::to_string(words[1]) + "," + std::to_string(words[2]);
+}
+
 // The fields of a state line, in line order. Add new ones at the end.
 const StateField kStateFields[] = {
     {"frame", [] { return std::to_string(GetGameMain().m_frameCount); }},
@@ -26,6 +52,13 @@ const StateField kStateFields[] = {
     {"fullscreen", [] { return std::string(headless::IsFullScreen() ? "1" : "0"); }},
     {"presents", [] { return std::to_string(headless::PresentCount()); }},
     {"keys", HeldKeys},  // key codes held in the key table, or "-"
+    {"gamestate", [] { return std::to_string(CGameStateController::GetInstance().GetCurrentId()); }},
+    {"screens", ScreenChain},
+    {"stage", [] { return std::to_string(GetGameMain().m_stageId); }},
+    {"continues", [] { return std::to_string(GetGameMain().m_continues); }},
+    {"difficulty", [] { return std::to_string(GetGameMain().m_difficulty); }},
+    {"clear", ClearWords},
+    {"fade", [] { return std::to_string(CEffect::GetInstance().m_fadeLevel); }},
 };
 
 bool WriteStateLine(const FrameContext& context) {
