@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/effect.h"
+#include "engine/graphics.h"
+#include "engine/win_main.h"
 #include "tests/game/game_fixture.h"
 #include "game/game_state.h"
 #include "game/game_state_controller.h"
@@ -167,6 +169,37 @@ TEST_F(GameMainTest, FunctionKeysInPlay) {
     Frame();
     FunctionKey(key::F12, false);
     EXPECT_EQ(StateId(), GameStateId::Title);
+}
+
+TEST_F(GameMainTest, F4SwitchesOncePerPressInTitlePlayAndPause) {
+    g_hWnd = GetMyInput().m_hWnd;
+    ASSERT_TRUE(InitGraphics());
+    CGameMain& game = GetGameMain();
+    auto pressF4 = [&] {
+        FunctionKey(key::F4, true);
+        Frames(5);  // held: one switch
+        FunctionKey(key::F4, false);
+        Frame();
+    };
+    game.GoToTitle();
+    Frame();
+    ASSERT_FALSE(headless::IsFullScreen());
+    pressF4();
+    EXPECT_TRUE(headless::IsFullScreen());
+    game.StartStage(1);
+    Frame();
+    pressF4();
+    EXPECT_FALSE(headless::IsFullScreen());
+    Key(key::P, true);
+    Frame();
+    Key(key::P, false);
+    ASSERT_EQ(StateId(), GameStateId::MainPause);
+    pressF4();
+    EXPECT_TRUE(headless::IsFullScreen());
+    EXPECT_EQ(StateId(), GameStateId::MainPause);
+    pressF4();
+    EXPECT_FALSE(headless::IsFullScreen());
+    ReleaseGraphics();
 }
 
 }  // namespace
