@@ -41,4 +41,7 @@ struct RunResult {
     bool outputsOk = true;
 };
 
+// Runs the game once. Its long-lived objects are built on first use and live
+// until the process ends, so frame numbers start at 1 only in the first run
+// of a process; tests that look at frames run once per process.
 RunResult RunHeadless(const RunnerOptions& options, FILE* out);

@@ -21,7 +21,6 @@ struct SdlWindowState {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     WindowProcedure procedure = nullptr;
-    bool focused = false;
     std::deque<Message> posted;  // messages posted by the game itself
 };
 
@@ -111,8 +110,8 @@ bool MessageOf(const SDL_Event& e, Message& out) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: out.kind = MessageKind::Close; return true;
-                case SDL_WINDOWEVENT_FOCUS_LOST: g_sdl.focused = false; out.kind = MessageKind::FocusLost; return true;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: g_sdl.focused = true; out.kind = MessageKind::FocusGained; return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = MessageKind::FocusLost; return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = MessageKind::FocusGained; return true;
                 default: return false;
             }
         case SDL_KEYDOWN:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/my_input.h"
@@ -150,6 +151,15 @@ TEST(WinMainStart, EndsWithCodeZeroWithoutAMessageWhenTheWindowFails) {
     headless::SetWindowCreationFails(true);
     EXPECT_EQ(WinMain(plat::CurrentInstance(), 0, "", 1), 0);
     EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+TEST(WinMainStart, ShowsTheMessageBoxAndEndsWithCodeOneWhenGraphicsCannotStart) {
+    headless::ResetAll();
+    headless::SetGraphicsSupport(false, true, true, true);
+    headless::ScheduleMessage(1000, plat::MessageKind::Close);
+    EXPECT_EQ(WinMain(plat::CurrentInstance(), 0, "", 1), 1);
+    EXPECT_EQ(headless::MessageBoxes(), std::vector<std::string>{"|初期化に失敗しました"});
+    EXPECT_LT(headless::Now(), 1000u);  // the loop never ran
 }
 
 TEST(WinMainStart, RunsUntilTheWindowIsClosedAndEndsWithCodeOne) {
