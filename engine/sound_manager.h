@@ -60,7 +60,10 @@ int32_t PercentToHundredthsDb(int32_t percent);
 class CSoundManager {
 public:
     // One streamed track: a six-second looping buffer refilled two seconds
-    // at a time when its play position passes one of three points.
+    // at a time when its play position passes one of three points. The
+    // track's resource has a fixed layout: RIFF header (bytes 0-11), "fmt "
+    // header (12-19) with an 18-byte PCM format record (20-37), "data"
+    // header (38-45), PCM from byte 46.
     struct Stream {
         plat::StreamBuffer* buffer = nullptr;
         plat::AudioEvent* events[3] = {};
@@ -75,6 +78,9 @@ public:
     };
 
     CSoundManager();
+    ~CSoundManager();
+    CSoundManager(const CSoundManager&) = delete;
+    CSoundManager& operator=(const CSoundManager&) = delete;
 
     bool Init();
     bool LoadSoundEffect(SoundEffectId id, int32_t resourceId);
@@ -116,6 +122,7 @@ private:
     bool PreFill(Stream& stream);
     bool Refill(Stream& stream, int point);
     void ReleaseStream(Stream& stream);
+    void ReleaseMusicSegment(int slot);
 };
 
 CSoundManager& GetSoundManager();

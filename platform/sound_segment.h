@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace plat {
 
+struct MidiEvent;
 struct MidiSong;
 struct WaveData;
 
@@ -38,15 +40,24 @@ public:
     uint32_t Repeats() const { return m_repeats; }
     const std::shared_ptr<const WaveData>& Wave() const { return m_wave; }
     const std::shared_ptr<const MidiSong>& Song() const { return m_song; }
+    // The song's events of every track in playing order.
+    const std::shared_ptr<const std::vector<MidiEvent>>& Events() const { return m_events; }
 
 private:
     std::shared_ptr<const WaveData> m_wave;
     std::shared_ptr<const MidiSong> m_song;
+    std::shared_ptr<const std::vector<MidiEvent>> m_events;
     int64_t m_length = 0;
     int64_t m_start = 0;
     int64_t m_loopStart = 0;
     int64_t m_loopEnd = 0;
     uint32_t m_repeats = 0;
+};
+
+// Builds segments from resource bytes.
+class SoundLoader {
+public:
+    SoundSegment* LoadSegment(const uint8_t* bytes, size_t size) { return SoundSegment::FromMemory(bytes, size); }
 };
 
 }  // namespace plat
