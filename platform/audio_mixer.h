@@ -27,6 +27,9 @@ public:
     bool IsOpen() const { return m_open; }
     bool HasDevice() const { return m_device; }
 
+    size_t PerformanceCount() const { return m_performances.size(); }
+    size_t BufferCount() const { return m_buffers.size(); }
+
     void Join(SoundPerformance* performance);
     void Leave(SoundPerformance* performance);
     void Join(StreamBuffer* buffer);

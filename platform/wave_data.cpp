@@ -9,15 +9,26 @@ namespace {
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
 
-constexpr int kSincHalfWidth = 16;  // taps on each side of the centre
+constexpr int kSincHalfWidth = 32;     // taps on each side of the centre
+constexpr double kCutoff = 0.45;       // of the lower rate: the band kept, short of its limit
+constexpr size_t kMaxPhaseTables = 4096;
 constexpr double kPi = 3.14159265358979323846;
 
-// Blackman-windowed sinc, cutoff at half the sample rate.
+// Blackman-windowed sinc, cutoff kCutoff cycles a sample, x in samples.
 double Kernel(double x) {
     if (std::fabs(x) >= kSincHalfWidth) return 0.0;
-    double sinc = x == 0.0 ? 1.0 : std::sin(kPi * x) / (kPi * x);
+    double sinc = x == 0.0 ? 2.0 * kCutoff : std::sin(2.0 * kPi * kCutoff * x) / (kPi * x);
     double w = 0.42 + 0.5 * std::cos(kPi * x / kSincHalfWidth) + 0.08 * std::cos(2.0 * kPi * x / kSincHalfWidth);
     return sinc * w;
+}
+
+uint64_t Gcd(uint64_t a, uint64_t b) {
+    while (b) {
+        uint64_t t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
 }
 
 }  // namespace
@@ -81,33 +92,58 @@ WaveData DecodeWave(const WaveView& wave, int outRate) {
     const WaveFormat& f = wave.format;
     if (!wave.pcm || !f.IsPlayablePcm() || outRate <= 0) return out;
     size_t frames = wave.pcmBytes / f.blockAlign;
-    std::vector<float> src(frames * 2);
+    std::vector<float> srcPcm(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         float l = PcmSample(f, wave.pcm, i, 0);
-        src[2 * i] = l;
-        src[2 * i + 1] = f.channels == 2 ? PcmSample(f, wave.pcm, i, 1) : l;
+        srcPcm[2 * i] = l;
+        srcPcm[2 * i + 1] = f.channels == 2 ? PcmSample(f, wave.pcm, i, 1) : l;
     }
     if (f.samplesPerSec == static_cast<uint32_t>(outRate)) {
-        out.samples = std::move(src);
+        out.samples = std::move(srcPcm);
         return out;
     }
-    // Output frame n lies at source position n * ratio.
-    // Going down in rate the kernel is widened by the ratio (and scaled to
-    // keep unit gain), which moves its cutoff to the output's Nyquist limit.
-    double ratio = double(f.samplesPerSec) / outRate;
+    // Output frame n lies at source position n * src / out; its fractional
+    // part takes out / gcd values, so the kernel weights are worked out once
+    // per phase. Going down in rate the kernel is widened by the ratio (and
+    // scaled to keep unit gain), which moves its cutoff below the output's
+    // limit.
+    uint64_t src = f.samplesPerSec, dst = static_cast<uint64_t>(outRate);
+    double ratio = double(src) / double(dst);
     double stretch = ratio > 1.0 ? ratio : 1.0;
-    size_t outFrames = static_cast<size_t>(std::floor(frames / ratio));
-    out.samples.assign(outFrames * 2, 0.0f);
+    size_t outFrames = static_cast<size_t>(uint64_t(frames) * dst / src);
     int reach = static_cast<int>(std::ceil(kSincHalfWidth * stretch));
+    int taps = 2 * reach;
+    uint64_t phases = dst / Gcd(src, dst);
+    bool tabled = phases <= kMaxPhaseTables;
+    std::vector<double> table;
+    if (tabled) {
+        table.resize(phases * static_cast<size_t>(taps));
+        for (uint64_t p = 0; p < phases; ++p) {
+            double frac = double(p * src % dst) / double(dst);
+            for (int k = 0; k < taps; ++k) {
+                table[p * taps + k] = Kernel((frac - (k - reach + 1)) / stretch) / stretch;
+            }
+        }
+    }
+    std::vector<double> weights(static_cast<size_t>(taps));
+    out.samples.assign(outFrames * 2, 0.0f);
     for (size_t n = 0; n < outFrames; ++n) {
-        double t = n * ratio;
-        long centre = static_cast<long>(std::floor(t));
+        uint64_t pos = n * src;
+        long centre = static_cast<long>(pos / dst);
+        const double* w;
+        if (tabled) {
+            w = &table[(n % phases) * taps];
+        } else {
+            double frac = double(pos % dst) / double(dst);
+            for (int k = 0; k < taps; ++k) weights[k] = Kernel((frac - (k - reach + 1)) / stretch) / stretch;
+            w = weights.data();
+        }
         double l = 0, r = 0;
-        for (long k = centre - reach + 1; k <= centre + reach; ++k) {
-            if (k < 0 || k >= static_cast<long>(frames)) continue;
-            double w = Kernel((t - k) / stretch) / stretch;
-            l += w * src[2 * k];
-            r += w * src[2 * k + 1];
+        for (int k = 0; k < taps; ++k) {
+            long at = centre + k - reach + 1;
+            if (at < 0 || at >= static_cast<long>(frames)) continue;
+            l += w[k] * srcPcm[2 * at];
+            r += w[k] * srcPcm[2 * at + 1];
         }
         out.samples[2 * n] = static_cast<float>(l);
         out.samples[2 * n + 1] = static_cast<float>(r);
