@@ -46,6 +46,9 @@ CGameMain& GetGameMain() {
 }
 
 CGameMain::CGameMain() {
+    // The sound manager must outlive this object: the destructor stops the
+    // music. Built first, it is destroyed after.
+    GetSoundManager();
     CGameInputController::GetInstance().Initialize();
     CGameStateController::GetInstance().Initialize();
     SetDefaultSettings();
