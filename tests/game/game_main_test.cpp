@@ -202,4 +202,22 @@ TEST_F(GameMainTest, F4SwitchesOncePerPressInTitlePlayAndPause) {
     ReleaseGraphics();
 }
 
+TEST_F(GameMainTest, ALostDeviceIsResetInALaterFrameWithoutHanging) {
+    g_hWnd = GetMyInput().m_hWnd;
+    ASSERT_TRUE(InitGraphics());
+    GetGameMain().GoToTitle();
+    Frame();
+    uint64_t shown = headless::PresentCount();
+    uint64_t resets = headless::GraphicsResetsTried();
+    // Lost for two queries, then one reset fails before one works.
+    headless::LoseGraphicsDevice(2, 1);
+    Frames(6);
+    EXPECT_EQ(headless::GraphicsResetsTried() - resets, 2u);
+    EXPECT_GT(headless::PresentCount(), shown);
+    uint64_t after = headless::PresentCount();
+    Frame();
+    EXPECT_EQ(headless::PresentCount(), after + 1);
+    ReleaseGraphics();
+}
+
 }  // namespace
