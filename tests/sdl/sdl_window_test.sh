@@ -55,6 +55,21 @@ done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -n1 "$work/display")"
 
+# The game's single-instance lock (as platform/sdl takes it): in the user's
+# runtime folder when there is one, else in /tmp.
+uid=$(id -u)
+if [ -d "/run/user/$uid" ] && [ -O "/run/user/$uid" ]; then
+  lock="/run/user/$uid/tessaquin2.lock"
+else
+  lock="/tmp/tessaquin2-$uid.lock"
+fi
+lock_held() { ! flock -n "$lock" true 2>/dev/null; }
+
+# Another Tessaquin2 of this user (a player, a test run elsewhere) keeps the
+# game from starting here: wait a while for it to end, else skip.
+for _ in $(seq 600); do lock_held || break; sleep 0.1; done
+if lock_held; then echo "SKIP: another $title is running"; exit 77; fi
+
 # Starts the game in the background; game_pid.
 start_game() {
   (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
@@ -62,7 +77,7 @@ start_game() {
 }
 
 # Waits for the game's window at 640x480; sets window. Skips when the game
-# ends at once with code 0: another instance holds the lock.
+# ends at once with code 0 because another instance took the lock meanwhile.
 wait_for_window() {
   local deadline=$((SECONDS + start_timeout)) geometry=""
   window=""
@@ -70,7 +85,7 @@ wait_for_window() {
     if ! kill -0 "$game_pid" 2>/dev/null; then
       wait "$game_pid"; local code=$?
       game_pid=""
-      if [ $code -eq 0 ]; then echo "SKIP: another $title is running"; exit 77; fi
+      if [ $code -eq 0 ] && lock_held; then echo "SKIP: another $title is running"; exit 77; fi
       cat "$work/game.log"
       fail "the game ended with code $code before its window appeared"
     fi
