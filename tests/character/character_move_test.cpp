@@ -2,6 +2,7 @@
 // limit, following the ground down, the 100-unit steps and back-outs, and
 // the speed helpers.
 #include <cmath>
+#include <numbers>
 
 #include "fixture.h"
 
@@ -225,8 +226,8 @@ TEST_F(Movement, NearScreenAndSteering) {
     a->Vx = 100;
     a->Vy = 0;
     a->TurnTowards(target, 100, 0.1);
-    EXPECT_EQ(a->Vx, static_cast<int32_t>(100 * std::sin(M_PI / 2 - 0.1)));
-    EXPECT_EQ(a->Vy, static_cast<int32_t>(100 * std::cos(M_PI / 2 - 0.1)));
+    EXPECT_EQ(a->Vx, static_cast<int32_t>(100 * std::sin(std::numbers::pi / 2 - 0.1)));
+    EXPECT_EQ(a->Vy, static_cast<int32_t>(100 * std::cos(std::numbers::pi / 2 - 0.1)));
 }
 
 }  // namespace
