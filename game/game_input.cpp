@@ -1,11 +1,42 @@
 #include "game/game_input.h"
 
 #include "engine/my_input.h"
+#include "game/game_input_continue.h"
+#include "game/game_input_main.h"
+#include "game/game_input_pause.h"
+#include "game/game_input_pause_menu.h"
+#include "game/game_input_pause_menu_confirm.h"
+#include "game/game_input_stage_clear.h"
+#include "game/game_input_title_character_select.h"
+#include "game/game_input_title_top.h"
 
 // The screen of each id. The lookup grows as the screens are built; an id
 // without a screen gives none, and Start and Push then change nothing.
 CGameInput* CGameInput::GetScreen(int32_t id) {
     switch (id) {
+        case 0:
+        case 1:
+        case ScreenId::TitleTop:
+            return &CGameInputTitleTop::GetInstance();
+        case ScreenId::TitleCharacterSelect:
+            return &CGameInputTitleCharacterSelect::GetInstance();
+        case ScreenId::Main:
+            return &CGameInputMain::GetInstance();
+        case ScreenId::Pause:
+            return &CGameInputPause::GetInstance();
+        case ScreenId::PauseMenu:
+            return &CGameInputPauseMenu::GetInstance();
+        case ScreenId::ConfirmRetry:
+        case ScreenId::ConfirmRestart:
+        case ScreenId::ConfirmTitle: {
+            CGameInputPauseMenuConfirm& confirm = CGameInputPauseMenuConfirm::GetInstance();
+            confirm.SetKind(id - ScreenId::ConfirmRetry);
+            return &confirm;
+        }
+        case ScreenId::Continue:
+            return &CGameInputContinue::GetInstance();
+        case ScreenId::StageClear:
+            return &CGameInputStageClear::GetInstance();
         default:
             return nullptr;
     }

@@ -1,17 +1,24 @@
 #pragma once
-// The life bars of the heroine and the bosses.
-//
-// STAND-IN: the bars come with the in-game screen; until then the
-// controller takes its calls and shows nothing.
+// Holds the heroine's bar and the boss's bar and forwards the per-frame
+// update and the drawing to both.
 #include <cstdint>
 
-class CCharacter;
+#include "game/lifebar.h"
 
-class CLifebarController {
+class CLifebarController : public CLifebar {
 public:
     static CLifebarController& GetInstance();
 
-    void SetPlayerBar(int32_t /*heroine*/) {}       // STAND-IN
-    void SetBossBar(CCharacter* /*boss*/) {}        // STAND-IN
-    void Reset() {}                                 // STAND-IN
+    void Update() override;
+    void Draw() override;
+    // Does not reach the bars: the heroine bar walks on from where it stood.
+    void Reset() override {}
+    // HeroineId 1, 2 or 3 selects her bar; any other value keeps the bar.
+    virtual void SetPlayerBar(int32_t heroine);
+    // A boss of kind 0x1020, 0x1100 or 0x1130 gets its bar, filling from
+    // empty; none or any other kind leaves no boss bar.
+    virtual void SetBossBar(CCharacter* boss);
+
+    CLifebar* m_playerBar = nullptr;
+    CLifebarEnemy* m_bossBar = nullptr;
 };

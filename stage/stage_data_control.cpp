@@ -45,7 +45,17 @@ void CStageDataControl::Enter() {
 }
 
 void CStageDataControl::Clear() {}  // STAND-IN
-void CStageDataControl::Next() {}   // STAND-IN
+// STAND-IN: after a clear banner the next area starts (the plain leads to
+// the forest, the forest to the fortress) and the fortress leads back to the
+// title; the stages take this over.
+void CStageDataControl::Next() {
+    CGameMain& game = GetGameMain();
+    switch (AreaStartOf(m_currentStageId)) {
+        case 1: game.StartStage(17); break;
+        case 17: game.StartStage(33); break;
+        default: game.GoToTitle(); break;
+    }
+}
 
 int32_t CStageDataControl::GetWidth() const { return 0; }    // STAND-IN
 int32_t CStageDataControl::GetScrollX() const { return 0; }  // STAND-IN

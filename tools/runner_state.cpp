@@ -1,8 +1,11 @@
 #include "tools/runner_state.h"
 
+#include <algorithm>
+
 #include "engine/effect.h"
 #include "engine/my_input.h"
 #include "game/game_input_controller.h"
+#include "game/game_input_pause_menu_confirm.h"
 #include "game/game_main.h"
 #include "game/game_state_controller.h"
 #include "platform/headless/headless.h"
@@ -27,8 +30,13 @@ std::string ScreenChain() {
     CGameInputController& root = CGameInputController::GetInstance();
     std::string chain;
     for (CGameInput* screen = root.GetChild(); screen != nullptr; screen = screen->GetChild()) {
+        // GetScreen sets the confirmation's kind for ids 10-12, so that
+        // screen is named by its kind and those ids are not asked.
         int32_t id = -1;
+        const CGameInputPauseMenuConfirm& confirm = CGameInputPauseMenuConfirm::GetInstance();
+        if (screen == &confirm) id = ScreenId::ConfirmRetry + std::clamp(confirm.GetKind(), 0, 2);
         for (int32_t candidate = 0; candidate <= 14 && id < 0; ++candidate) {
+            if (candidate >= ScreenId::ConfirmRetry && candidate <= ScreenId::ConfirmTitle) continue;
             if (root.GetScreen(candidate) == screen) id = candidate;
         }
         if (!chain.empty()) chain += '>';
@@ -59,6 +67,7 @@ const StateField kStateFields[] = {
     {"difficulty", [] { return std::to_string(GetGameMain().m_difficulty); }},
     {"clear", ClearWords},
     {"fade", [] { return std::to_string(CEffect::GetInstance().m_fadeLevel); }},
+    {"heroine", [] { return std::to_string(GetGameMain().m_heroine); }},
 };
 
 bool WriteStateLine(const FrameContext& context) {

@@ -1,0 +1,78 @@
+#include "game/game_input_pause.h"
+
+#include "engine/my_input.h"
+#include "game/game_state_controller.h"
+#include "game/screen_widgets.h"
+
+namespace {
+constexpr int32_t kPlayState = 6;
+}
+
+CGameInputPause& CGameInputPause::GetInstance() {
+    static CGameInputPause screen;
+    return screen;
+}
+
+CGameInputPause::CGameInputPause() { Initialize(); }
+
+void CGameInputPause::Initialize() {
+    const int32_t sheet = ScreenArt::kPauseSheet.slot;
+    SetUpWidget(m_banner, 64, 0, 512, 48, {sheet, PauseSheet::kPause});
+    SetUpWidget(m_prompt, 64, 48, 512, 16, {sheet, PauseSheet::kPrompt});
+    // 60 frames shown, 30 frames of nothing.
+    SetNormalAnimation(m_prompt, {{{sheet, PauseSheet::kPrompt}, 60}, {{ScreenArt::kBlankSlot, {0, 0, 0, 0}}, 30}});
+}
+
+void CGameInputPause::Open() {
+    m_state = ScreenState::Opening;
+    m_child = nullptr;
+    m_prompt.SetVisible(true);
+}
+
+void CGameInputPause::Close() {
+    m_state = ScreenState::Closed;
+    m_prompt.SetVisible(false);
+}
+
+void CGameInputPause::UpdateWidgets() {
+    m_banner.Update();
+    m_prompt.Update();
+}
+
+void CGameInputPause::DoAction() {
+    if (m_child != nullptr) m_child->DoAction();
+    switch (m_state) {
+        case ScreenState::Opening:
+            // Every screen it is pushed on closes at once: no slide.
+            if (m_parent != nullptr && m_parent->GetState() != ScreenState::Closed) break;
+            UpdateWidgets();
+            m_state = ScreenState::Active;
+            break;
+        case ScreenState::Active:
+            UpdateWidgets();
+            if (TakeDecide()) {
+                PlayMenuSound(SoundEffectId::Decide);
+                Push(ScreenId::PauseMenu);
+            } else if (GetMyInput().IsPushed(InputRow::Pause)) {
+                // Back to play, without a sound.
+                Finish();
+                if (m_parent != nullptr) m_parent->Reopen();
+                CGameStateController::GetInstance().ChangeState(kPlayState);
+            }
+            break;
+        case ScreenState::Reopening:
+            if (m_child != nullptr && m_child->GetState() != ScreenState::Finished) break;
+            m_child = nullptr;
+            UpdateWidgets();
+            m_state = ScreenState::Active;
+            m_prompt.SetVisible(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void CGameInputPause::DrawSelf() {
+    m_banner.Draw();
+    m_prompt.Draw();
+}

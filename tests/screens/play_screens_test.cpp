@@ -1,0 +1,150 @@
+// End-to-end runs of the play screens: title, heroine selection, stage
+// start, pause, pause menu and its confirmations, back to the title, exit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/screens/screen_harness.h"
+
+namespace {
+
+// Z decides (jump), X and C go back, P pauses; a key line "N K down" is
+// first seen by frame N + 1.
+std::string Press(uint32_t frame, const char* key) {
+    return std::to_string(frame) + " " + key + " down\n" + std::to_string(frame + 2) + " " + key + " up\n";
+}
+
+// The title is active from frame 20 (its slide-in); the decide at 31.
+constexpr uint32_t kTitleDecide = 31;
+
+class HeroineChoice : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeroineChoice, StoresTheHeroineAndStartsTheStage145FramesAfterTheDecide) {
+    const int heroine = GetParam();
+    std::string script = Press(kTitleDecide - 1, "Z");
+    // The selection opens on Luka; Right moves to the next heroine.
+    for (int k = 1; k < heroine; ++k) script += Press(80 + 6 * (k - 1), "Right");
+    const uint32_t decide = 96;
+    script += Press(decide - 1, "Z");
+    GameRun run = RunScript(script, decide + 160);
+
+    // The title slides out, the selection waits for it, then slides in.
+    EXPECT_EQ(run.Field(kTitleDecide, "screens"), "0:4>5:1");
+    EXPECT_EQ(run.Field(kTitleDecide + 20, "screens"), "0:5>5:1");
+    EXPECT_EQ(run.Field(kTitleDecide + 21, "screens"), "0:5>5:8");
+    EXPECT_EQ(run.Field(kTitleDecide + 40, "screens"), "0:5>5:2");
+    EXPECT_EQ(run.Field(decide - 1, "heroine"), "1");
+    EXPECT_EQ(run.Field(decide, "heroine"), std::to_string(heroine));
+    EXPECT_EQ(run.Field(decide, "screens"), "0:5>5:4");
+    EXPECT_EQ(run.Field(decide + 60, "screens"), "0:5>5:7");
+    EXPECT_EQ(run.Field(decide + 144, "gamestate"), "2");
+    EXPECT_EQ(run.Field(decide + 144, "fade"), "255");
+    EXPECT_EQ(run.Field(decide + 145, "gamestate"), "6");
+    EXPECT_EQ(run.Field(decide + 145, "screens"), "6:2");
+    EXPECT_EQ(run.Field(decide + 145, "stage"), "1");
+    EXPECT_EQ(run.Field(decide + 145, "continues"), "3");
+    EXPECT_EQ(run.SoundFrames(SoundEffectId::Decide), (std::vector<uint32_t>{kTitleDecide, decide}));
+    EXPECT_EQ(run.SoundFrames(SoundEffectId::Cursor).size(), static_cast<size_t>(heroine - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHeroine, HeroineChoice, ::testing::Values(1, 2, 3));
+
+TEST(PlayScreens, HeroineSelectionTakesNoInputBefore41FramesAfterTheTitleDecide) {
+    // Right pressed while the selection slides in is not seen; one at +41 is.
+    GameRun run = RunScript(Press(kTitleDecide - 1, "Z") + Press(kTitleDecide + 30, "Right") +
+                                Press(kTitleDecide + 40, "Right"),
+                            kTitleDecide + 60);
+    EXPECT_EQ(run.SoundFrames(SoundEffectId::Cursor), (std::vector<uint32_t>{kTitleDecide + 41}));
+}
+
+TEST(PlayScreens, BackFromTheHeroineSelectionReopensTheTitleOnStart) {
+    GameRun run = RunScript(Press(kTitleDecide - 1, "Z") + Press(80, "X"), 130);
+    EXPECT_EQ(run.Field(81, "screens"), "0:6>5:3");
+    EXPECT_EQ(run.Field(100, "screens"), "0:6>5:3");
+    EXPECT_EQ(run.Field(101, "screens"), "0:6");
+    EXPECT_EQ(run.Field(120, "screens"), "0:2");
+    EXPECT_TRUE(run.SoundFrames(SoundEffectId::Decide) == std::vector<uint32_t>{kTitleDecide});
+}
+
+TEST(PlayScreens, StageSelectIsRefusedBeforeThePlainIsCleared) {
+    GameRun run = RunScript(Press(24, "Down") + Press(30, "Z"), 60);
+    EXPECT_EQ(run.SoundFrames(SoundEffectId::Cursor), (std::vector<uint32_t>{25}));
+    EXPECT_EQ(run.SoundFrames(SoundEffectId::Refuse), (std::vector<uint32_t>{31}));
+    EXPECT_EQ(run.Field(40, "screens"), "0:2");
+}
+
+TEST(PlayScreens, PauseMenuConfirmationsAndBackToTheTitle) {
+    const uint32_t start = 96 + 145;  // the stage starts (Luka)
+    std::string s = Press(kTitleDecide - 1, "Z") + Press(95, "Z");
+    // Pause, the menu, Return to Title, answered no.
+    s += Press(250, "P") + Press(260, "Z") + Press(290, "Up") + Press(296, "Up") + Press(305, "Z") + Press(350, "Z");
+    // Restart from Stage Start Point, yes.
+    s += Press(400, "Up") + Press(410, "Z") + Press(460, "Left") + Press(470, "Z");
+    // Restart from Continue Point, yes.
+    s += Press(480, "P") + Press(490, "Z");
+    for (uint32_t f : {520u, 526u, 532u, 538u}) s += Press(f, "Up");
+    s += Press(545, "Z") + Press(590, "Left") + Press(600, "Z");
+    // Return to Title, yes.
+    s += Press(610, "P") + Press(620, "Z") + Press(650, "Up") + Press(656, "Up") + Press(665, "Z") +
+         Press(710, "Left") + Press(720, "Z");
+    GameRun run = RunScript(s, 745);
+
+    EXPECT_EQ(run.Field(start, "screens"), "6:2");
+    // The banner: pushed with the pause key, active the frame after.
+    EXPECT_EQ(run.Field(251, "gamestate"), "8");  // the pause state
+    EXPECT_EQ(run.Field(251, "screens"), "6:5>7:1");
+    EXPECT_EQ(run.Field(252, "screens"), "6:5>7:2");
+    // The menu: pushed with jump, active 20 frames later.
+    EXPECT_EQ(run.Field(261, "screens"), "6:5>7:5>8:1");
+    EXPECT_EQ(run.Field(280, "screens"), "6:5>7:5>8:1");
+    EXPECT_EQ(run.Field(281, "screens"), "6:5>7:5>8:2");
+    // Return to Title asks first; no goes back to the menu after the
+    // confirmation's fade-out and the menu's slide-in.
+    EXPECT_EQ(run.Field(306, "screens"), "6:5>7:5>8:4>12:1");
+    EXPECT_EQ(run.Field(346, "screens"), "6:5>7:5>8:5>12:2");
+    EXPECT_EQ(run.Field(351, "screens"), "6:5>7:5>8:6>12:3");
+    EXPECT_EQ(run.Field(371, "screens"), "6:5>7:5>8:6");
+    EXPECT_EQ(run.Field(389, "screens"), "6:5>7:5>8:6");
+    EXPECT_EQ(run.Field(390, "screens"), "6:5>7:5>8:2");
+    EXPECT_EQ(run.Field(399, "gamestate"), "8");
+    // Restart from Stage Start Point: play again with full continues.
+    EXPECT_EQ(run.Field(470, "screens"), "6:5>7:5>8:5>11:2");
+    EXPECT_EQ(run.Field(471, "screens"), "6:2");
+    EXPECT_EQ(run.Field(471, "gamestate"), "6");
+    EXPECT_EQ(run.Field(471, "continues"), "3");
+    // Restart from Continue Point spends one.
+    EXPECT_EQ(run.Field(600, "continues"), "3");
+    EXPECT_EQ(run.Field(601, "screens"), "6:2");
+    EXPECT_EQ(run.Field(601, "continues"), "2");
+    // Return to Title.
+    EXPECT_EQ(run.Field(720, "gamestate"), "8");
+    EXPECT_EQ(run.Field(721, "gamestate"), "2");
+    EXPECT_EQ(run.Field(721, "screens"), "0:1");
+    EXPECT_EQ(run.Field(740, "screens"), "0:1");
+    EXPECT_EQ(run.Field(741, "screens"), "0:2");
+    // No sound opens or closes the pause; a decide sound for each decide.
+    EXPECT_EQ(run.SoundFrames(SoundEffectId::Decide),
+              (std::vector<uint32_t>{31, 96, 261, 306, 351, 411, 471, 491, 546, 601, 621, 666, 721}));
+    EXPECT_TRUE(run.SoundFrames(SoundEffectId::Refuse).empty());
+}
+
+TEST(PlayScreens, ThePauseKeyLeavesTheBannerInTheSameFrame) {
+    std::string s = Press(kTitleDecide - 1, "Z") + Press(95, "Z") + Press(250, "P") + Press(260, "P");
+    GameRun run = RunScript(s, 270);
+    EXPECT_EQ(run.Field(260, "screens"), "6:5>7:2");
+    EXPECT_EQ(run.Field(261, "screens"), "6:2");
+    EXPECT_EQ(run.Field(261, "gamestate"), "6");
+}
+
+TEST(PlayScreens, ExitFadesToBlackAndEndsTheProgram) {
+    // Up on Start selects Exit.
+    GameRun run = RunScript(Press(24, "Up") + Press(30, "Z"), 400);
+    EXPECT_EQ(run.SoundFrames(SoundEffectId::Cursor), (std::vector<uint32_t>{25}));
+    EXPECT_EQ(run.Field(31, "screens"), "0:3");
+    EXPECT_EQ(run.Field(115, "fade"), "255");
+    EXPECT_EQ(run.Field(115, "window"), "open");
+    // The close goes out in the frame after the fade completes.
+    EXPECT_EQ(run.result.frames, 116u);
+}
+
+}  // namespace
