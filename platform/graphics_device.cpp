@@ -149,6 +149,7 @@ void GraphicsDevice::DrawTriangleList(const ScreenVertex* vertices, int triangle
         const ScreenVertex* tri = vertices + 3 * i;
         if (fastPaths_ && i + 1 < triangleCount && raster::DrawQuadFast(context, tri)) {
             ++i;
+            ++fastQuads_;
             continue;
         }
         raster::DrawTriangle(context, tri[0], tri[1], tri[2]);

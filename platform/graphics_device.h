@@ -196,8 +196,10 @@ public:
     const uint16_t* DepthBuffer() const { return depth_.data(); }
 
     // Counters since creation: draw calls and triangles that reached the
-    // rasteriser (culled ones included), frames presented.
+    // rasteriser (culled ones included), pairs of triangles the fast paths
+    // took, frames presented.
     uint64_t DrawCalls() const { return drawCalls_; }
+    uint64_t FastQuads() const { return fastQuads_; }
     uint64_t Triangles() const { return triangles_; }
     uint64_t Presents() const { return presents_; }
 
@@ -216,7 +218,7 @@ private:
     bool inScene_ = false;
     bool lost_ = false;
     bool fastPaths_ = true;
-    uint64_t drawCalls_ = 0, triangles_ = 0, presents_ = 0;
+    uint64_t drawCalls_ = 0, triangles_ = 0, fastQuads_ = 0, presents_ = 0;
 };
 
 // The machine's graphics system: the display's mode and the devices it
