@@ -35,6 +35,8 @@ int8_t DownValue(const int8_t* history) { return history[1] == -1 ? -1 : 1; }
 
 CMyInput::CMyInput() { SetDefaults(); }
 
+int32_t CMyInput::DefaultKeyBinding(int slot) { return slot >= 0 && slot < kKeyBindings ? kDefaultKeys[slot] : 0; }
+
 void CMyInput::SetDefaults() {
     std::memcpy(m_keyBindings, kDefaultKeys, sizeof m_keyBindings);
     std::memset(m_joyButtonMap, 0, sizeof m_joyButtonMap);

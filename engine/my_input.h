@@ -81,6 +81,8 @@ public:
     // Binding slot 0-11 gets the key; every slot that held that key first
     // receives the slot's old key. Slots outside 0-11 are refused.
     void SetKeyBinding(int slot, int32_t keyCode);
+    // The built-in key of a binding slot (0-13).
+    static int32_t DefaultKeyBinding(int slot);
     // Gives controller button 0-9 to action 0-7, taking it from the other
     // actions 0-7. False, and nothing changes, when the action already has it
     // or when the action or the button is out of range.

@@ -181,13 +181,6 @@ void CGameMain::RestartArea() {
 
 namespace {
 
-// The built-in key of each rebindable slot, for slots whose stored key
-// cannot be a key of the table.
-int32_t BuiltInKey(int slot) {
-    static const CMyInput defaults;
-    return defaults.m_keyBindings[slot];
-}
-
 bool IsUsableKey(int32_t keyCode) { return keyCode >= 1 && keyCode <= 254; }
 
 int32_t ClampVolume(int32_t percent) { return std::clamp(percent, 0, 100); }
@@ -219,8 +212,10 @@ bool CGameMain::LoadSettings() {
     if (m_keyConfigData.m_loadedBytes >= keyconfig_record::kEnd) {
         CMyInput& input = GetMyInput();
         for (int slot = 0; slot < CMyInput::kRebindable; ++slot) {
+            // A stored code that cannot be a key of the table gives the slot
+            // its built-in key.
             int32_t keyCode = m_keyConfigData.GetInt(keyconfig_record::kKeyBindings + 4 * slot);
-            input.SetKeyBinding(slot, IsUsableKey(keyCode) ? keyCode : BuiltInKey(slot));
+            input.SetKeyBinding(slot, IsUsableKey(keyCode) ? keyCode : CMyInput::DefaultKeyBinding(slot));
         }
         for (size_t action = 0; action < keyconfig_record::kButtonRows; ++action) {
             for (int button = 0; button < CMyInput::kJoyButtons; ++button) {
