@@ -2,8 +2,10 @@
 # on every machine (no fast-math, no FMA contraction, no -march=native), so
 # every picture the renderer makes is identical everywhere.
 add_compile_options(-ffp-contract=off -fno-fast-math)
+# The sanitizer build also checks bounds in the standard containers.
 if(TQ2_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
