@@ -10,9 +10,9 @@
 #include "game/game_input_title_character_select.h"
 #include "game/game_input_title_top.h"
 
-// The screen of each id. The lookup grows as the screens are built; an id
-// without a screen gives none, and Start and Push then change nothing.
-CGameInput* CGameInput::GetScreen(int32_t id) {
+// The screen object of each id. The lookup grows as the screens are built; an
+// id without a screen gives none, and Start and Push then change nothing.
+CGameInput* CGameInput::ScreenObject(int32_t id) {
     switch (id) {
         case 0:
         case 1:
@@ -28,11 +28,8 @@ CGameInput* CGameInput::GetScreen(int32_t id) {
             return &CGameInputPauseMenu::GetInstance();
         case ScreenId::ConfirmRetry:
         case ScreenId::ConfirmRestart:
-        case ScreenId::ConfirmTitle: {
-            CGameInputPauseMenuConfirm& confirm = CGameInputPauseMenuConfirm::GetInstance();
-            confirm.SetKind(id - ScreenId::ConfirmRetry);
-            return &confirm;
-        }
+        case ScreenId::ConfirmTitle:
+            return &CGameInputPauseMenuConfirm::GetInstance();
         case ScreenId::Continue:
             return &CGameInputContinue::GetInstance();
         case ScreenId::StageClear:
@@ -40,6 +37,15 @@ CGameInput* CGameInput::GetScreen(int32_t id) {
         default:
             return nullptr;
     }
+}
+
+// The screen of an id, with what the id says about its mode.
+CGameInput* CGameInput::GetScreen(int32_t id) {
+    CGameInput* screen = ScreenObject(id);
+    if (id >= ScreenId::ConfirmRetry && id <= ScreenId::ConfirmTitle) {
+        CGameInputPauseMenuConfirm::GetInstance().SetKind(id - ScreenId::ConfirmRetry);
+    }
+    return screen;
 }
 
 void CGameInput::Start(int32_t id) {

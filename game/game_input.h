@@ -43,8 +43,12 @@ class CGameInput {
 public:
     virtual ~CGameInput() = default;
 
-    // The screen object of an id; none for an id without a screen.
+    // The screen object of an id; none for an id without a screen. Ids that
+    // share a screen set its mode on the way (options from the title or the
+    // pause menu, the kind of confirmation).
     virtual CGameInput* GetScreen(int32_t id);
+    // The same object without touching its mode.
+    static CGameInput* ScreenObject(int32_t id);
     // Replaces the whole chain above this object with the screen of the id.
     // An id without a screen changes nothing.
     virtual void Start(int32_t id);

@@ -30,14 +30,14 @@ std::string ScreenChain() {
     CGameInputController& root = CGameInputController::GetInstance();
     std::string chain;
     for (CGameInput* screen = root.GetChild(); screen != nullptr; screen = screen->GetChild()) {
-        // GetScreen sets the confirmation's kind for ids 10-12, so that
-        // screen is named by its kind and those ids are not asked.
+        // The confirmation is named by its kind; any other screen by its
+        // first id (the title menu as 2), found without the lookup's side
+        // effects on the screens' modes.
         int32_t id = -1;
         const CGameInputPauseMenuConfirm& confirm = CGameInputPauseMenuConfirm::GetInstance();
         if (screen == &confirm) id = ScreenId::ConfirmRetry + std::clamp(confirm.GetKind(), 0, 2);
-        for (int32_t candidate = 0; candidate <= 14 && id < 0; ++candidate) {
-            if (candidate >= ScreenId::ConfirmRetry && candidate <= ScreenId::ConfirmTitle) continue;
-            if (root.GetScreen(candidate) == screen) id = candidate;
+        for (int32_t candidate : {2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 0, 1}) {
+            if (id < 0 && CGameInput::ScreenObject(candidate) == screen) id = candidate;
         }
         if (!chain.empty()) chain += '>';
         chain += std::to_string(id) + ":" + std::to_string(screen->GetState());
