@@ -31,12 +31,12 @@ std::string ScreenChain() {
     std::string chain;
     for (CGameInput* screen = root.GetChild(); screen != nullptr; screen = screen->GetChild()) {
         // The confirmation is named by its kind; any other screen by its
-        // first id (the title menu as 2), found without the lookup's side
+        // first id (the title menu as 0), found without the lookup's side
         // effects on the screens' modes.
         int32_t id = -1;
         const CGameInputPauseMenuConfirm& confirm = CGameInputPauseMenuConfirm::GetInstance();
         if (screen == &confirm) id = ScreenId::ConfirmRetry + std::clamp(confirm.GetKind(), 0, 2);
-        for (int32_t candidate : {2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 0, 1}) {
+        for (int32_t candidate : {0, 3, 4, 5, 6, 7, 8, 9, 13, 14}) {
             if (id < 0 && CGameInput::ScreenObject(candidate) == screen) id = candidate;
         }
         if (!chain.empty()) chain += '>';
