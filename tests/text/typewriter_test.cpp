@@ -5,6 +5,7 @@
 
 #include "engine/draw_string.h"
 #include "engine/my_input.h"
+#include "engine/sound_manager.h"
 #include "engine/widget.h"
 #include "tests/text/draw_log.h"
 
@@ -200,4 +201,21 @@ TEST_F(Typewriter, CutsALongPage) {
     Shown s = Frame();
     EXPECT_EQ(s.glyphs, CWidget::kMaxPageText);
     EXPECT_TRUE(s.mark);
+}
+
+TEST_F(Typewriter, TurningThePagePlaysTheCursorSound) {
+    CSoundManager& sound = GetSoundManager();
+    ASSERT_TRUE(sound.Init());
+    if (!sound.LoadSoundEffect(SoundEffectId::Cursor, 17360)) GTEST_SKIP() << "no sound effects embedded";
+    const int cursor = static_cast<int>(SoundEffectId::Cursor);
+    sound.m_guardCounter[cursor] = 0;
+
+    widget_.StartTypewriter(KA "\f" KI, 1, 120, false);
+    Press();
+    Frame();  // the rest of the page: no sound
+    EXPECT_EQ(sound.m_guardCounter[cursor], 0);
+    Press();
+    Frame();  // the page turns
+    EXPECT_EQ(sound.m_guardCounter[cursor], sound.m_guardLength[cursor]);
+    EXPECT_GT(sound.m_guardLength[cursor], 0);
 }
