@@ -94,7 +94,8 @@ TEST_F(Screenshot, BalloonTypingAJapaneseLine) {
 }
 
 // Every two-byte character of the dialogue in the small font on the
-// balloon's interior colour, then as many again in the large font.
+// balloon's interior colour, then as many again in the large font, then the
+// printable ASCII characters.
 TEST_F(Screenshot, GlyphsOfTheDialogue) {
     std::set<std::string> characters;
     for (TextId id = 153; id <= 200; ++id) {
@@ -121,5 +122,9 @@ TEST_F(Screenshot, GlyphsOfTheDialogue) {
     g_pD3DDevice->Clear(plat::kClearTarget | plat::kClearDepth, 0xFFFFFBF0u, 1.0f);
     GetGameMain().m_drawString[1].Draw(small.c_str(), 4, 4, 632, 0, 5);
     GetGameMain().m_drawString[2].Draw(large.c_str(), 4, 80, 632, 0, 5);
-    Compare("dialogue_glyphs", 0, 0, 640, 248);
+    // The single-byte sheets, with the in-game screen's label.
+    const char ascii[] = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    GetGameMain().m_drawString[1].Draw(ascii, 4, 250, 632, 0, 5);
+    GetGameMain().m_drawString[2].Draw("Button3 Skip", 4, 266, 632, 0, 5);
+    Compare("dialogue_glyphs", 0, 0, 640, 290);
 }
