@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TQ2_HAVE_AVX2_PATH 1
+#endif
 
 namespace plat::raster {
 namespace {
@@ -33,26 +37,40 @@ int64_t Wrap(int64_t index, int size) {
     return m < 0 ? m + size : m;
 }
 
-// The texel index of coordinate `c` in a texture of `size` texels, wrapped.
+// The texel index of coordinate `c` (in texels), wrapped.
 int64_t TexelIndex(double c, int size) {
-    double t = std::floor(c * size);
+    double t = std::floor(c);
     if (!(t > -4.0e18 && t < 4.0e18)) return 0;  // NaN or beyond any texture: texel 0
     return Wrap(static_cast<int64_t>(t), size);
 }
 
-uint32_t Sample(const Texture* texture, double u, double v) {
-    if (texture == nullptr) return 0;
-    int size = texture->Size();
-    int64_t x = TexelIndex(u, size);
-    int64_t y = TexelIndex(v, size);
-    return texture->Texels()[y * size + x];
+// Floor of a value known to lie well inside the 64-bit range.
+inline int64_t FloorToInt(double x) {
+    int64_t t = static_cast<int64_t>(x);
+    return t - (x < static_cast<double>(t) ? 1 : 0);
 }
+inline bool InTexelRange(double x) { return x > -1.0e15 && x < 1.0e15; }
+
+// floor(a / b) and ceil(a / b) for b > 0.
+inline int64_t FloorDivBy(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+inline int64_t CeilDivBy(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+constexpr int kLine = 1024;  // pixels a span step works on
 
 // An attribute as a plane over the screen: value at (px, py).
 struct Plane {
     double q0 = 0, dx = 0, dy = 0;
     double At(double px, double py, double x0, double y0) const { return q0 + dx * (px - x0) + dy * (py - y0); }
 };
+
+// The texel at pixel (px, py) from planes of texel coordinates.
+uint32_t Sample(const Texture* texture, double px, double py, const Plane& pu, const Plane& pv, double x0, double y0) {
+    if (texture == nullptr) return 0;
+    int size = texture->Size();
+    int64_t x = TexelIndex(pu.At(px, py, x0, y0), size);
+    int64_t y = TexelIndex(pv.At(px, py, x0, y0), size);
+    return texture->Texels()[y * size + x];
+}
 
 Plane MakePlane(double q0, double q1, double q2, double x10, double y10, double x20, double y20, double area) {
     Plane p;
@@ -62,7 +80,15 @@ Plane MakePlane(double q0, double q1, double q2, double x10, double y10, double 
     return p;
 }
 
-bool DepthPasses(const RenderStates& s, uint16_t z, uint16_t stored) { return !s.depthTest || z <= stored; }
+// Whether stage 0 hands the texel on unchanged for this diffuse colour.
+bool StageIsIdentity(const RenderStates& s, uint32_t diffuse) {
+    uint32_t f = s.textureFactor >> 24;
+    bool colour = (s.colorOp == StageOp::Modulate && (diffuse & 0x00FFFFFFu) == 0x00FFFFFFu) ||
+                  s.colorOp == StageOp::SelectArg1 || (s.colorOp == StageOp::BlendFactorAlpha && f == 255);
+    bool alpha = (s.alphaOp == StageOp::Modulate && (diffuse >> 24) == 255) || s.alphaOp == StageOp::SelectArg1 ||
+                 (s.alphaOp == StageOp::BlendFactorAlpha && f == 255);
+    return colour && alpha;
+}
 
 // ---- spans of the fast paths ---------------------------------------------
 
@@ -90,10 +116,97 @@ inline __m128i AlphaLanes(__m128i px16) {
 }
 #endif
 
+
+#if defined(TQ2_HAVE_AVX2_PATH)
+// The same arithmetic as the SSE2 loops, eight pixels at a time, for
+// machines that have AVX2 (asked once at run time). Returns the pixels done.
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i AlphaLanes16(__m256i px16) {
+    __m256i a = _mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+__attribute__((target("avx2"))) int BlendSpanAvx2(BlendKind kind, const uint32_t* src, uint32_t* dst, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i full = _mm256_set1_epi16(255);
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i out;
+        if (kind == BlendKind::Copy) {
+            out = sv;
+        } else {
+            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+            if (kind == BlendKind::Add) {
+                out = _mm256_adds_epu8(sv, dv);
+            } else {
+                __m256i s0 = _mm256_unpacklo_epi8(sv, zero), s1 = _mm256_unpackhi_epi8(sv, zero);
+                __m256i a0 = AlphaLanes16(s0), a1 = AlphaLanes16(s1);
+                if (kind == BlendKind::Over) {
+                    __m256i d0 = _mm256_unpacklo_epi8(dv, zero), d1 = _mm256_unpackhi_epi8(dv, zero);
+                    __m256i r0 = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s0, a0),
+                                                            _mm256_mullo_epi16(d0, _mm256_sub_epi16(full, a0))));
+                    __m256i r1 = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s1, a1),
+                                                            _mm256_mullo_epi16(d1, _mm256_sub_epi16(full, a1))));
+                    out = _mm256_packus_epi16(r0, r1);
+                } else {  // AddAlpha
+                    __m256i r0 = Div255x16(_mm256_mullo_epi16(s0, a0));
+                    __m256i r1 = Div255x16(_mm256_mullo_epi16(s1, a1));
+                    out = _mm256_adds_epu8(_mm256_packus_epi16(r0, r1), dv);
+                }
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(out, alphaMask));
+    }
+    return i;
+}
+
+// A constant source over a span: `sa16` the source times its alpha, `inv`
+// 255 - alpha (Over), or `add` the colour to add (Add, AddAlpha).
+__attribute__((target("avx2"))) int BlendConstSpanAvx2(BlendKind kind, uint32_t src, uint32_t add, uint32_t* dst,
+                                                      int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    uint32_t sa = src >> 24;
+    __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), zero);
+    __m256i sa16 = _mm256_mullo_epi16(s16, _mm256_set1_epi16(static_cast<short>(sa)));
+    __m256i inv = _mm256_set1_epi16(static_cast<short>(255 - sa));
+    __m256i av = _mm256_set1_epi32(static_cast<int>(add & 0x00FFFFFFu));
+    for (; i + 8 <= n; i += 8) {
+        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i out;
+        if (kind == BlendKind::Over) {
+            __m256i d0 = _mm256_unpacklo_epi8(dv, zero), d1 = _mm256_unpackhi_epi8(dv, zero);
+            __m256i r0 = Div255x16(_mm256_add_epi16(sa16, _mm256_mullo_epi16(d0, inv)));
+            __m256i r1 = Div255x16(_mm256_add_epi16(sa16, _mm256_mullo_epi16(d1, inv)));
+            out = _mm256_packus_epi16(r0, r1);
+        } else {
+            out = _mm256_adds_epu8(dv, av);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(out, alphaMask));
+    }
+    return i;
+}
+#endif
+
 // Source pixels `src` (stage outputs) onto `dst`.
 void BlendSpan(const RenderStates& s, BlendKind kind, const uint32_t* src, uint32_t* dst, int n) {
     int i = 0;
     const uint32_t opaque = 0xFF000000u;
+#if defined(TQ2_HAVE_AVX2_PATH)
+    if (kind != BlendKind::Other && HasAvx2()) i = BlendSpanAvx2(kind, src, dst, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(opaque));
@@ -153,15 +266,23 @@ void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_
     }
     if ((kind == BlendKind::Over || kind == BlendKind::AddAlpha) && sa == 0) return;
     if (kind == BlendKind::Add && (src & 0x00FFFFFFu) == 0) return;
+    uint32_t add = src;
+    if (kind == BlendKind::AddAlpha) {
+        add = (pixel::Div255(pixel::Channel(src, 16) * sa) << 16) | (pixel::Div255(pixel::Channel(src, 8) * sa) << 8) |
+              pixel::Div255(pixel::Channel(src, 0) * sa);
+    }
     int i = 0;
+#if defined(TQ2_HAVE_AVX2_PATH)
+    if (kind != BlendKind::Other && HasAvx2()) i = BlendConstSpanAvx2(kind, src, add, dst, n);
+#endif
 #if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     if (kind == BlendKind::Over) {
         // src * a is the same for every pixel: dst' = (sa' + d * (255 - a)) / 255
-        const __m128i zero = _mm_setzero_si128();
         __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
         __m128i sa16 = _mm_mullo_epi16(s16, _mm_set1_epi16(static_cast<short>(sa)));
         __m128i inv = _mm_set1_epi16(static_cast<short>(255 - sa));
-        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; i + 4 <= n; i += 4) {
             __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             __m128i d0 = _mm_unpacklo_epi8(dv, zero), d1 = _mm_unpackhi_epi8(dv, zero);
@@ -170,13 +291,7 @@ void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(r0, r1), alphaMask));
         }
     } else if (kind == BlendKind::Add || kind == BlendKind::AddAlpha) {
-        uint32_t add = src;
-        if (kind == BlendKind::AddAlpha) {
-            add = (pixel::Div255(pixel::Channel(src, 16) * sa) << 16) | (pixel::Div255(pixel::Channel(src, 8) * sa) << 8) |
-                  pixel::Div255(pixel::Channel(src, 0) * sa);
-        }
         __m128i av = _mm_set1_epi32(static_cast<int>(add & 0x00FFFFFFu));
-        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; i + 4 <= n; i += 4) {
             __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_adds_epu8(dv, av), alphaMask));
@@ -184,6 +299,15 @@ void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_
     }
 #endif
     for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src, dst[i]);
+}
+
+// Depth values for a span.
+void FillDepth(uint16_t* depth, int n, uint16_t z) {
+    if ((z & 0xFF) == (z >> 8)) {
+        std::memset(depth, z & 0xFF, static_cast<size_t>(n) * sizeof(uint16_t));
+        return;
+    }
+    std::fill_n(depth, n, z);
 }
 
 bool SameBits(const ScreenVertex& a, const ScreenVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -212,7 +336,6 @@ void DrawTriangle(const DrawContext& ctx, const ScreenVertex& a, const ScreenVer
         std::swap(v[1], v[2]);
         std::swap(X[1], X[2]);
         std::swap(Y[1], Y[2]);
-        area2 = -area2;
     }
 
     const Target& t = ctx.target;
@@ -222,26 +345,29 @@ void DrawTriangle(const DrawContext& ctx, const ScreenVertex& a, const ScreenVer
     int64_t maxY = std::min<int64_t>(std::max({Y[0], Y[1], Y[2]}) >> kSubBits, t.clipY1 - 1);
     if (minX > maxX || minY > maxY) return;
 
-    // Edge i runs from vertex i to vertex i+1. A pixel centre p is inside
-    // when every edge function is positive, or zero on a top or left edge.
-    int64_t stepX[3], stepY[3], rowStart[3];
+    // Edge e runs from vertex e to vertex e+1. A pixel centre p is inside
+    // when every edge function is positive, or zero on a top or left edge:
+    // E(p) = dx * (p.y - y_e) - dy * (p.x - x_e) - bias >= 0.
+    int64_t edgeDx[3], edgeDy[3], bias[3];
     for (int e = 0; e < 3; ++e) {
         int n = (e + 1) % 3;
-        int64_t dx = X[n] - X[e], dy = Y[n] - Y[e];
-        bool topLeft = dy < 0 || (dy == 0 && dx > 0);
-        int64_t px = minX * kSub, py = minY * kSub;
-        rowStart[e] = dx * (py - Y[e]) - dy * (px - X[e]) - (topLeft ? 0 : 1);
-        stepX[e] = -dy * kSub;
-        stepY[e] = dx * kSub;
+        edgeDx[e] = X[n] - X[e];
+        edgeDy[e] = Y[n] - Y[e];
+        bool topLeft = edgeDy[e] < 0 || (edgeDy[e] == 0 && edgeDx[e] > 0);
+        bias[e] = topLeft ? 0 : 1;
     }
 
-    // Attribute planes over the snapped positions.
+    // Attribute planes over the snapped positions; texture coordinates in
+    // texels.
     double x0 = static_cast<double>(X[0]) / kSub, y0 = static_cast<double>(Y[0]) / kSub;
     double x10 = static_cast<double>(X[1] - X[0]) / kSub, y10 = static_cast<double>(Y[1] - Y[0]) / kSub;
     double x20 = static_cast<double>(X[2] - X[0]) / kSub, y20 = static_cast<double>(Y[2] - Y[0]) / kSub;
     double area = x10 * y20 - y10 * x20;
-    Plane pu = MakePlane(v[0]->u, v[1]->u, v[2]->u, x10, y10, x20, y20, area);
-    Plane pv = MakePlane(v[0]->v, v[1]->v, v[2]->v, x10, y10, x20, y20, area);
+    const Texture* texture = ctx.texture;
+    int size = texture ? texture->Size() : 1;
+    double ts = static_cast<double>(size);
+    Plane pu = MakePlane(v[0]->u * ts, v[1]->u * ts, v[2]->u * ts, x10, y10, x20, y20, area);
+    Plane pv = MakePlane(v[0]->v * ts, v[1]->v * ts, v[2]->v * ts, x10, y10, x20, y20, area);
     bool flatZ = v[0]->z == v[1]->z && v[0]->z == v[2]->z;
     Plane pz = MakePlane(v[0]->z, v[1]->z, v[2]->z, x10, y10, x20, y20, area);
     bool flatColor = v[0]->diffuse == v[1]->diffuse && v[0]->diffuse == v[2]->diffuse;
@@ -251,38 +377,78 @@ void DrawTriangle(const DrawContext& ctx, const ScreenVertex& a, const ScreenVer
         pc[k] = MakePlane(pixel::Channel(v[0]->diffuse, shift), pixel::Channel(v[1]->diffuse, shift),
                           pixel::Channel(v[2]->diffuse, shift), x10, y10, x20, y20, area);
     }
+    uint16_t flatDepth = QuantizeDepth(v[0]->z);
+    bool depthTest = t.depth && s.depthTest;
+    bool depthWrite = t.depth && s.depthWrite;
+    // Spans of one depth that always passes and one colour go through the
+    // span blender; anything else pixel by pixel.
+    bool spanPath = flatZ && flatColor && (!depthTest || flatDepth == 0);
+    uint32_t diffuse = v[0]->diffuse;
+    bool identity = StageIsIdentity(s, diffuse);
+    BlendKind kind = KindOf(s);
+    bool pow2 = (size & (size - 1)) == 0;
+    uint32_t line[kLine];
 
     for (int64_t py = minY; py <= maxY; ++py) {
-        int64_t e0 = rowStart[0], e1 = rowStart[1], e2 = rowStart[2];
+        // The covered run of this row, from each edge's half-plane.
+        int64_t xl = minX, xr = maxX;
+        for (int e = 0; e < 3 && xl <= xr; ++e) {
+            int64_t base = edgeDx[e] * (py * kSub - Y[e]) + edgeDy[e] * X[e] - bias[e];
+            int64_t step = -edgeDy[e] * kSub;  // E(px) = base + px * step
+            if (step > 0) xl = std::max(xl, CeilDivBy(-base, step));
+            else if (step < 0) xr = std::min(xr, FloorDivBy(base, -step));
+            else if (base < 0) xr = xl - 1;
+        }
+        if (xl > xr) continue;
         uint32_t* row = t.color + py * t.width;
         uint16_t* depthRow = t.depth ? t.depth + py * t.width : nullptr;
-        for (int64_t px = minX; px <= maxX; ++px) {
-            if ((e0 | e1 | e2) >= 0) {
-                double fx = static_cast<double>(px), fy = static_cast<double>(py);
-                uint16_t zq = QuantizeDepth(flatZ ? v[0]->z : static_cast<float>(pz.At(fx, fy, x0, y0)));
-                if (!depthRow || DepthPasses(s, zq, depthRow[px])) {
-                    uint32_t diffuse = v[0]->diffuse;
-                    if (!flatColor) {
-                        diffuse = 0;
-                        for (int k = 0; k < 4; ++k) {
-                            double q = std::floor(pc[k].At(fx, fy, x0, y0) + 0.5);
-                            uint32_t ch = q <= 0.0 ? 0u : q >= 255.0 ? 255u : static_cast<uint32_t>(q);
-                            diffuse |= ch << (24 - 8 * k);
-                        }
+        double fy = static_cast<double>(py);
+
+        if (spanPath) {
+            for (int64_t start = xl; start <= xr; start += kLine) {
+                int n = static_cast<int>(std::min<int64_t>(kLine, xr - start + 1));
+                double fx = static_cast<double>(start);
+                double u0 = pu.At(fx, fy, x0, y0), v0 = pv.At(fx, fy, x0, y0);
+                double un = u0 + pu.dx * (n - 1), vn = v0 + pv.dx * (n - 1);
+                if (texture == nullptr) {
+                    std::fill_n(line, n, 0u);
+                } else if (InTexelRange(u0) && InTexelRange(un) && InTexelRange(v0) && InTexelRange(vn)) {
+                    const uint32_t* texels = texture->Texels();
+                    for (int i = 0; i < n; ++i) {
+                        int64_t tx = FloorToInt(u0 + pu.dx * i), ty = FloorToInt(v0 + pv.dx * i);
+                        tx = pow2 ? (tx & (size - 1)) : Wrap(tx, size);
+                        ty = pow2 ? (ty & (size - 1)) : Wrap(ty, size);
+                        line[i] = texels[ty * size + tx];
                     }
-                    uint32_t texel = Sample(ctx.texture, pu.At(fx, fy, x0, y0), pv.At(fx, fy, x0, y0));
-                    uint32_t out = pixel::StageOutput(s, texel, diffuse);
-                    row[px] = pixel::BlendPixel(s, out, row[px]);
-                    if (depthRow && s.depthWrite) depthRow[px] = zq;
+                } else {
+                    for (int i = 0; i < n; ++i) line[i] = Sample(texture, fx + i, fy, pu, pv, x0, y0);
+                }
+                if (!identity) {
+                    for (int i = 0; i < n; ++i) line[i] = pixel::StageOutput(s, line[i], diffuse);
+                }
+                BlendSpan(s, kind, line, row + start, n);
+                if (depthWrite) FillDepth(depthRow + start, n, flatDepth);
+            }
+            continue;
+        }
+
+        for (int64_t px = xl; px <= xr; ++px) {
+            double fx = static_cast<double>(px);
+            uint16_t zq = flatZ ? flatDepth : QuantizeDepth(static_cast<float>(pz.At(fx, fy, x0, y0)));
+            if (depthTest && !(zq <= depthRow[px])) continue;
+            uint32_t colour = diffuse;
+            if (!flatColor) {
+                colour = 0;
+                for (int k = 0; k < 4; ++k) {
+                    double q = std::floor(pc[k].At(fx, fy, x0, y0) + 0.5);
+                    uint32_t ch = q <= 0.0 ? 0u : q >= 255.0 ? 255u : static_cast<uint32_t>(q);
+                    colour |= ch << (24 - 8 * k);
                 }
             }
-            e0 += stepX[0];
-            e1 += stepX[1];
-            e2 += stepX[2];
+            uint32_t texel = Sample(texture, fx, fy, pu, pv, x0, y0);
+            row[px] = pixel::BlendPixel(s, pixel::StageOutput(s, texel, colour), row[px]);
+            if (depthWrite) depthRow[px] = zq;
         }
-        rowStart[0] += stepY[0];
-        rowStart[1] += stepY[1];
-        rowStart[2] += stepY[2];
     }
 }
 
@@ -331,7 +497,7 @@ bool DrawQuadFast(const DrawContext& ctx, const ScreenVertex* q) {
         int n = static_cast<int>(cx1 - cx0);
         for (int64_t y = cy0; y < cy1; ++y) {
             BlendConstSpan(s, kind, src, t.color + y * t.width + cx0, n);
-            if (t.depth && s.depthWrite) std::fill_n(t.depth + y * t.width + cx0, n, zq);
+            if (t.depth && s.depthWrite) FillDepth(t.depth + y * t.width + cx0, n, zq);
         }
         return true;
     }
@@ -356,13 +522,9 @@ bool DrawQuadFast(const DrawContext& ctx, const ScreenVertex* q) {
     bool uForward = uR > uL, vForward = vB > vT;
     int n = static_cast<int>(cx1 - cx0);
     int64_t kx0 = cx0 - colStart;
-    uint32_t line[2048];
+    uint32_t line[kLine];
     const uint32_t* texels = ctx.texture->Texels();
-    bool identity = ((s.colorOp == StageOp::Modulate && (diffuse & 0x00FFFFFFu) == 0x00FFFFFFu) ||
-                     s.colorOp == StageOp::SelectArg1 ||
-                     (s.colorOp == StageOp::BlendFactorAlpha && (s.textureFactor >> 24) == 255)) &&
-                    ((s.alphaOp == StageOp::Modulate && (diffuse >> 24) == 255) || s.alphaOp == StageOp::SelectArg1 ||
-                     (s.alphaOp == StageOp::BlendFactorAlpha && (s.textureFactor >> 24) == 255));
+    bool identity = StageIsIdentity(s, diffuse);
     for (int64_t y = cy0; y < cy1; ++y) {
         int64_t ky = y - rowStart;
         int64_t ty = Wrap(vForward ? v0 + ky : v0 - ky - 1, size);
@@ -371,6 +533,14 @@ bool DrawQuadFast(const DrawContext& ctx, const ScreenVertex* q) {
         for (int done = 0; done < n;) {
             int chunk = std::min(n - done, static_cast<int>(sizeof line / sizeof line[0]));
             int64_t k = kx0 + done;
+            if (uForward && identity) {
+                // Straight from the texture row, a run up to its end at a time.
+                int64_t tx = Wrap(u0 + k, size);
+                int run = static_cast<int>(std::min<int64_t>(n - done, size - tx));
+                BlendSpan(s, kind, texRow + tx, dst + done, run);
+                done += run;
+                continue;
+            }
             if (uForward) {
                 int64_t tx = Wrap(u0 + k, size);
                 for (int i = 0; i < chunk;) {
@@ -392,7 +562,7 @@ bool DrawQuadFast(const DrawContext& ctx, const ScreenVertex* q) {
             BlendSpan(s, kind, line, dst + done, chunk);
             done += chunk;
         }
-        if (t.depth && s.depthWrite) std::fill_n(t.depth + y * t.width + cx0, n, zq);
+        if (t.depth && s.depthWrite) FillDepth(t.depth + y * t.width + cx0, n, zq);
     }
     return true;
 }

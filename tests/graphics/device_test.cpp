@@ -5,6 +5,7 @@
 
 #include "engine/win_main.h"
 #include "platform/headless/headless.h"
+#include "platform/pixel_ops.h"
 #include "tests/graphics/graphics_fixture.h"
 
 namespace {
@@ -178,6 +179,55 @@ TEST_F(DeviceTest, FastPathsGiveTheGeneralPathsPixels) {
     for (size_t i = 0; i < pictures[0].size(); ++i) {
         ASSERT_EQ(pictures[0][i], pictures[1][i]) << "pixel " << i % 640 << "," << i / 640;
     }
+}
+
+// Every blend and stage combination over spans long enough for the widest
+// vector loops and their tails, against the per-pixel formulas.
+TEST_F(DeviceTest, SpanBlendingMatchesThePixelFormulas) {
+    plat::GraphicsDevice& d = Device();
+    plat::Texture* texture = PutTexture(1, 64, PatternTexel);
+    plat::Texture* solid = PutSolid(2, 8, 0x9C4080F0u);
+    using BF = plat::BlendFactor;
+    const std::pair<BF, BF> factors[] = {{BF::SourceAlpha, BF::InverseSourceAlpha}, {BF::One, BF::One},
+                                         {BF::SourceAlpha, BF::One},       {BF::Zero, BF::SourceAlpha},
+                                         {BF::InverseSourceAlpha, BF::Zero}};
+    const plat::StageOp ops[] = {plat::StageOp::Modulate, plat::StageOp::SelectArg1, plat::StageOp::SelectArg2,
+                                 plat::StageOp::BlendFactorAlpha};
+    const uint32_t diffuses[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0xC0408020u};
+    std::vector<uint32_t> before(640 * 480);
+    for (int i = 0; i < 640 * 480; ++i) before[i] = PatternTexel(i, 77) | 0xFF000000u;
+    for (const plat::Texture* tex : {static_cast<const plat::Texture*>(texture), static_cast<const plat::Texture*>(solid)})
+        for (auto [src, dst] : factors)
+            for (plat::StageOp op : ops)
+                for (uint32_t diffuse : diffuses)
+                    for (bool blend : {true, false}) {
+                        std::copy(before.begin(), before.end(), d.BackBuffer());
+                        d.SetTexture(tex);
+                        d.SetAlphaBlend(blend);
+                        d.SetSourceBlend(src);
+                        d.SetDestBlend(dst);
+                        d.SetColorOp(op);
+                        d.SetAlphaOp(plat::StageOp::Modulate);
+                        d.SetTextureFactor(0x5A000000u);
+                        // 63 by 2 pixels at (3, 5), texels from (1, 0).
+                        float x0 = 2.5f, x1 = 65.5f, y0 = 4.5f, y1 = 6.5f;
+                        float u0 = 1.0f / 64, u1 = 64.0f / 64, v0 = 0, v1 = 2.0f / 64;
+                        plat::ScreenVertex q[6] = {V(x0, y0, diffuse), V(x1, y0, diffuse), V(x1, y1, diffuse),
+                                                   V(x0, y0, diffuse), V(x1, y1, diffuse), V(x0, y1, diffuse)};
+                        const float us[6] = {u0, u1, u1, u0, u1, u0}, vs[6] = {v0, v0, v1, v0, v1, v1};
+                        for (int i = 0; i < 6; ++i) q[i].u = us[i], q[i].v = vs[i];
+                        d.DrawTriangleList(q, 2);
+                        for (int y = 5; y < 7; ++y)
+                            for (int x = 3; x < 66; ++x) {
+                                int size = tex->Size();
+                                uint32_t texel = tex->Texels()[((y - 5) % size) * size + (x - 2) % size];
+                                uint32_t want = plat::pixel::BlendPixel(
+                                    d.States(), plat::pixel::StageOutput(d.States(), texel, diffuse), before[y * 640 + x]);
+                                ASSERT_EQ(Pixel(x, y), want) << x << "," << y;
+                            }
+                        EXPECT_EQ(Pixel(2, 5), before[5 * 640 + 2]);
+                        EXPECT_EQ(Pixel(66, 5), before[5 * 640 + 66]);
+                    }
 }
 
 // Solid fills at fractional positions straight on the device.
