@@ -23,29 +23,6 @@ constexpr uint32_t kGroupColours[] = {
 };
 static_assert(sizeof kGroupColours / sizeof kGroupColours[0] == static_cast<size_t>(LoaderGroup::Count));
 
-// Digits 0-9, 3 by 5, one row a byte (bit 2 the leftmost column).
-constexpr uint8_t kDigits[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-
-void FillRect(Picture& p, int x0, int y0, int w, int h, uint32_t c) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            if (x >= 0 && y >= 0 && x < p.width && y < p.height) p.At(x, y) = c;
-}
-
-void DrawNumber(Picture& p, int x, int y, int scale, unsigned value, uint32_t c) {
-    std::string text = std::to_string(value);
-    for (char ch : text) {
-        const uint8_t* glyph = kDigits[ch - '0'];
-        for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (glyph[row] & (4 >> col)) FillRect(p, x + col * scale, y + row * scale, scale, scale, c);
-        x += 4 * scale;
-    }
-}
-
 Picture Placeholder(const LoaderTextureEntry& e) {
     int size = e.size < kMaxPlaceholder ? e.size : kMaxPlaceholder;
     Picture p(size, size, kTransparent);
@@ -75,6 +52,29 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+// Digits 0-9, 3 by 5, one row a byte (bit 2 the leftmost column).
+static constexpr uint8_t kDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+void FillRect(Picture& p, int x0, int y0, int w, int h, uint32_t c) {
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (x >= 0 && y >= 0 && x < p.width && y < p.height) p.At(x, y) = c;
+}
+
+void DrawNumber(Picture& p, int x, int y, int scale, unsigned value, uint32_t c) {
+    std::string text = std::to_string(value);
+    for (char ch : text) {
+        const uint8_t* glyph = kDigits[ch - '0'];
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (glyph[row] & (4 >> col)) FillRect(p, x + col * scale, y + row * scale, scale, scale, c);
+        x += 4 * scale;
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: tq2gen_images OUTPUT_FOLDER\n");
@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     for (const LoaderTextureEntry& e : LoaderTextureList) {
         if (TakenOver(e.resourceId)) continue;
         Painter painter = FindPainter(e.resourceId);
+        if (!painter && PaintsActorSheet(e)) painter = PaintActorSheet;
         Picture picture = painter ? painter(e) : Placeholder(e);
         std::vector<uint8_t> bytes;
         std::string id = std::to_string(e.resourceId);

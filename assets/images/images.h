@@ -38,3 +38,14 @@ struct PainterRow {
 Painter FindPainter(uint16_t id);
 // Whether another family makes image `id`.
 bool TakenOver(uint16_t id);
+
+// Sheets that actors draw from (actor_sheets.cpp): every row of the actor
+// classes' motion tables that names the slot's texture, drawn where the row
+// takes its picture from.
+bool PaintsActorSheet(const LoaderTextureEntry& entry);
+Picture PaintActorSheet(const LoaderTextureEntry& entry);
+
+// Drawing helpers shared by the painters.
+void FillRect(Picture& p, int x0, int y0, int w, int h, uint32_t c);
+// The number in a 3 x 5 digit font, each dot scale pixels.
+void DrawNumber(Picture& p, int x, int y, int scale, unsigned value, uint32_t c);

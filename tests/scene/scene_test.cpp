@@ -1,0 +1,140 @@
+// A sandbox: blocks and actors built from kinds, run for some frames and
+// drawn through the headless device with the generated art.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "character/character.h"
+#include "character/character_factory.h"
+#include "character/motion_tables.h"
+#include "engine/graphics.h"
+#include "engine/win_main.h"
+#include "game/game_main.h"
+#include "game/loader_texture_list.h"
+#include "platform/graphics_device.h"
+#include "platform/headless/headless.h"
+#include "platform/image.h"
+#include "platform/random.h"
+
+namespace {
+
+class Scene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::ResetAll();
+        headless::SetNow(1000);
+        m_folder = std::filesystem::temp_directory_path() / ("tq2_scene_" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_folder);
+        headless::SetFolder(m_folder.string());
+        ASSERT_TRUE(CreateGameWindow(plat::CurrentInstance(), 1));
+        ASSERT_TRUE(InitGraphics());
+        // The sheets the actor tables draw from.
+        for (const LoaderTextureEntry& e : LoaderTextureList) {
+            bool used = e.slot == 1;
+            for (const MotionTableSource* t : {&kBlockMotionSource, &kEffectMotionSource}) {
+                for (int i = 0; i < t->count && !used; ++i) used = t->rows[i].words[28] == e.slot;
+            }
+            if (used) {
+                ASSERT_TRUE(LoadTexture(e.slot, e.resourceId, e.size)) << e.slot;
+            }
+        }
+        Game().m_frameCount = 0;
+    }
+    void TearDown() override {
+        Game().m_characters.DeleteAll();
+        ReleaseGraphics();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    static CGameMain& Game() { return GetGameMain(); }
+    CCharacter* Add(CharacterKind kind, int32_t x, int32_t y) {
+        CCharacter* a = CreateCharacter(kind);
+        EXPECT_NE(a, nullptr) << kind;
+        if (!a) return nullptr;
+        a->X = x;
+        a->Y = y;
+        Game().m_characters.AddTail(a);
+        a->Update();  // the half-cell kinds settle, as the stage's map building does
+        return a;
+    }
+    // One picture of the main list on black.
+    void Draw() {
+        g_pD3DDevice->Clear(plat::kClearTarget | plat::kClearDepth, 0xFF000000u, 1.0f);
+        g_pD3DDevice->BeginScene();
+        Game().m_characters.DrawAll();
+        g_pD3DDevice->EndScene();
+        g_pD3DDevice->Present();
+    }
+    uint32_t Pixel(int x, int y) const {
+        return headless::LastFrame()[static_cast<size_t>(y) * headless::LastFrameWidth() + x] & 0xFFFFFFu;
+    }
+    void Screenshot(const char* name) const {
+        const std::string path = std::string(TQ2_SCENE_OUT) + "/scene_" + name + ".png";
+        EXPECT_TRUE(plat::WritePngFile(path, headless::LastFrame().data(), headless::LastFrameWidth(),
+                                       headless::LastFrameHeight()));
+    }
+
+    std::filesystem::path m_folder;
+};
+
+// The ground of the plain with its slopes, fortress tiles and a belt; the
+// art of every terrain row sits where its solid shape is.
+TEST_F(Scene, TerrainPicturesFollowTheirSolidShapes) {
+    // Cells centred at x = 320 + 640 c, y 4160 (screen rows 384..447 px).
+    const CharacterKind ground[] = {0x4011, 0x4020, 0x4022, 0x4021, 0x4023, 0x4020, 0x4100, 0x4101, 0x4900, 0x4901};
+    for (int c = 0; c < 10; ++c) Add(ground[c], 320 + 640 * c, 4160);
+    for (int c = 0; c < 10; ++c) Add(c == 2 || c == 4 ? 0x4021 : 0x4010, 320 + 640 * c, 4800);
+    Add(0x4024, 320 + 640 * 2, 2880);
+    Add(0x4110, 320 + 640 * 7, 2880);
+    Add(0x4913, 320 + 640 * 8, 2880);
+    Draw();
+    Screenshot("terrain");
+
+    // Above every flat or sloped top the picture is empty (black), on and
+    // below it filled: a column in the middle of each cell.
+    for (int c = 0; c < 6; ++c) {
+        const CCharacter* block = Game().m_characters.GetAt(c + 1);
+        const CCharacterMotion& r = block->CurrentRow();
+        const int32_t p = block->X;  // the cell's centre column
+        const int32_t lo = block->X + r.SolidLeft, hi = block->X + r.SolidRight;
+        const int32_t top = block->Y + r.SolidTopLeft + (r.SolidTopRight - r.SolidTopLeft) * (p - lo) / (hi - lo);
+        const int px = p / 10, surface = top / 10;
+        SCOPED_TRACE(testing::Message() << "cell " << c << " surface " << surface);
+        EXPECT_EQ(Pixel(px, surface - 1), 0u);
+        EXPECT_NE(Pixel(px, surface + 1), 0u);
+    }
+    // The two belt tiles show one phase: their pixel rows match.
+    for (int y = 384; y < 416; ++y) {
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(Pixel(512 + 16 + x, y), Pixel(576 + 16 + x, y) ) << x << "," << y;
+    }
+}
+
+// Particles and sparks over the ground after some frames.
+TEST_F(Scene, EffectsRunAndDraw) {
+    for (int c = 0; c < 10; ++c) Add(0x4010, 320 + 640 * c, 4160);
+    CCharacter* spark = Add(0x3002, 1600, 3000);
+    for (int32_t state : {430, 440, 450}) {
+        CCharacter* boom = CreateCharacter(0x3000);
+        boom->ChangeState(state);
+        boom->X = 1600 + 1200 * ((state - 420) / 10);
+        boom->Y = 2400;
+        Game().m_characters.AddTail(boom);
+    }
+    plat::SeedRandom(5);
+    for (int i = 0; i < 12; ++i) SpawnRandomActor4(260 + 10 * (i % 6), 1, 4000, 5000, 2000, 2400, -40, 40, -120, -40);
+    for (int frame = 0; frame < 6; ++frame) {
+        Game().m_characters.UpdateAll();
+        ++Game().m_frameCount;
+    }
+    Draw();
+    Screenshot("effects");
+    EXPECT_TRUE(Game().m_characters.Contains(spark));
+    // The additive spark brightens the black behind it.
+    EXPECT_NE(Pixel(150, 290), 0u);
+    for (int frame = 0; frame < 40; ++frame) Game().m_characters.UpdateAll();
+    EXPECT_FALSE(Game().m_characters.Contains(spark));
+}
+
+}  // namespace
