@@ -3,6 +3,11 @@
 // from the system's packages, rendered into the mixer by us (FluidSynth's own
 // audio output is never started). Without a soundfont the synthesizer takes
 // every message and renders silence.
+//
+// FluidSynth runs at half the output rate and a half-band filter doubles it:
+// the General MIDI font's samples hold little above 10 kHz, and this halves
+// the synthesizer's cost per voice. Its reverb and chorus stay off (the
+// reverb alone would cost more than a frame's whole mixing budget).
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@ std::string FindSoundFont();
 
 class MusicSynth : public MidiSink {
 public:
+    // rate: the output rate, even.
     explicit MusicSynth(int rate);
     ~MusicSynth() override;
     MusicSynth(const MusicSynth&) = delete;
@@ -28,11 +34,14 @@ public:
 
     void Send(uint8_t status, uint8_t data1, uint8_t data2) override;
     void Reset() override;
-    // Renders frames of interleaved float stereo into out (overwriting it).
+    // Renders frames of interleaved float stereo at the output rate into out
+    // (overwriting it).
     void Render(float* out, int frames);
 
 private:
     struct Impl;
+    void Synthesize();  // one block at the synthesizer's rate into the queue
+
     Impl* m_impl = nullptr;
     int m_fontId = -1;
 };
