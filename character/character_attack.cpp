@@ -14,17 +14,19 @@ constexpr CharacterKind kKindHitSpark = 0x3002;
 // An attack or hurt box is empty when both x values or both y values are 0.
 bool BoxEmpty(const int32_t* b) { return (b[0] == 0 && b[1] == 0) || (b[2] == 0 && b[3] == 0); }
 
-bool BoxesMeet(const CCharacter& a, const int32_t* boxA, const CCharacter& b, const int32_t* boxB) {
-    auto sorted = [](int32_t p, int32_t q, int32_t& lo, int32_t& hi) {
-        lo = p < q ? p : q;
-        hi = p < q ? q : p;
-    };
-    int32_t ax1, ax2, ay1, ay2, bx1, bx2, by1, by2;
-    sorted(boxA[0] * a.Facing + a.X, boxA[1] * a.Facing + a.X, ax1, ax2);
-    sorted(boxA[2] + a.Y, boxA[3] + a.Y, ay1, ay2);
-    sorted(boxB[0] * b.Facing + b.X, boxB[1] * b.Facing + b.X, bx1, bx2);
-    sorted(boxB[2] + b.Y, boxB[3] + b.Y, by1, by2);
-    return IntervalsOverlap(ay1, ay2, by1, by2) && IntervalsOverlap(ax1, ax2, bx1, bx2);
+// A box in place: its x values mirrored by the facing, both ranges sorted.
+struct PlacedBox {
+    int32_t x1, x2, y1, y2;
+};
+
+PlacedBox Place(const CCharacter& c, const int32_t* box) {
+    int32_t xa = box[0] * c.Facing + c.X, xb = box[1] * c.Facing + c.X;
+    int32_t ya = box[2] + c.Y, yb = box[3] + c.Y;
+    return {xa < xb ? xa : xb, xa < xb ? xb : xa, ya < yb ? ya : yb, ya < yb ? yb : ya};
+}
+
+bool Meet(const PlacedBox& a, const PlacedBox& b) {
+    return IntervalsOverlap(a.y1, a.y2, b.y1, b.y2) && IntervalsOverlap(a.x1, a.x2, b.x1, b.x2);
 }
 
 // The screen shake of a type-6 blow.
@@ -37,13 +39,14 @@ bool CCharacter::AttackHits(const CCharacter* other) const {
     const int32_t* attack = CurrentRow().AttackBox;
     const int32_t* hurt = other->CurrentRow().HurtBox;
     if (BoxEmpty(attack) || BoxEmpty(hurt)) return false;
-    return BoxesMeet(*this, attack, *other, hurt);
+    return Meet(Place(*this, attack), Place(*other, hurt));
 }
 
 CCharacter* CCharacter::AttackTargets(CCharacterList*, int32_t mask, AttackType type, int32_t power) {
     CCharacter* result = nullptr;
     // Each walk keeps its own place: a target's damage may walk the list
-    // again or append actors without disturbing this one.
+    // again or append actors without disturbing this one. The attack box is
+    // read again after every hit, since a hit may change this actor too.
     for (CCharacterList::Walk w(MainCharacterList()); CCharacter* a = w.Next();) {
         if ((a->TeamMask & mask) == 0 || a == this) continue;
         if (a->BlinkTimer != 0 || a->InvincibleTimer != 0 || a->FlashTimer != 0) continue;

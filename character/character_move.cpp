@@ -71,6 +71,19 @@ Solid SolidOf(const CCharacter& c) {
     return Solid{&r, &c, Sorted(r.SolidLeft * c.Facing + c.X, r.SolidRight * c.Facing + c.X)};
 }
 
+// The own body (not empty) against another actor's solid shape, the edge
+// heights taken at the own x.
+bool BodyOverlapsSolid(const Body& body, int32_t x, const CCharacter& other) {
+    const CCharacterMotion& r = other.CurrentRow();
+    if (r.SolidLeft == r.SolidRight ||
+        (r.SolidTopLeft == 0 && r.SolidTopRight == 0 && r.SolidBottomLeft == 0 && r.SolidBottomRight == 0)) {
+        return false;
+    }
+    const Solid solid{&r, &other, Sorted(r.SolidLeft * other.Facing + other.X, r.SolidRight * other.Facing + other.X)};
+    if (!Overlaps(body.x, solid.x)) return false;
+    return Overlaps(body.y, Sorted(solid.Top(x), solid.Bottom(x)));
+}
+
 }  // namespace
 
 bool IntervalsOverlap(int32_t a, int32_t b, int32_t c, int32_t d) {
@@ -81,17 +94,15 @@ bool IntervalsOverlap(int32_t a, int32_t b, int32_t c, int32_t d) {
 
 bool CCharacter::OverlapsSolid(const CCharacter* other) const {
     if (!other || other == this) return false;
-    Solid solid = SolidOf(*other);
-    if (solid.Empty()) return false;
-    Body body = BodyOf(*this);
-    if (body.empty || !Overlaps(body.x, solid.x)) return false;
-    return Overlaps(body.y, Sorted(solid.Top(X), solid.Bottom(X)));
+    const Body body = BodyOf(*this);
+    return !body.empty && BodyOverlapsSolid(body, X, *other);
 }
 
 CCharacter* CCharacter::FindOverlappingSolid() {
-    if (BodyOf(*this).empty) return nullptr;
+    const Body body = BodyOf(*this);
+    if (body.empty) return nullptr;
     for (CCharacterList::Walk w(MainCharacterList()); CCharacter* a = w.Next();) {
-        if (OverlapsSolid(a)) return a;
+        if (a != this && BodyOverlapsSolid(body, X, *a)) return a;
     }
     return nullptr;
 }
