@@ -21,6 +21,7 @@
 #include <iconv.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
