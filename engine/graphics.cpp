@@ -234,11 +234,11 @@ bool DrawSprite(int32_t x, int32_t y, TextureSlotId slot, int32_t srcX, int32_t 
     float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
     if (entry.texture != nullptr) {
         float tw = static_cast<float>(entry.width), th = static_cast<float>(entry.height);
-        float u0 = static_cast<float>(srcX) / tw, u1 = static_cast<float>(srcX + w) / tw;
+        float u0 = static_cast<float>(srcX) / tw, u1 = (static_cast<float>(srcX) + fw) / tw;
         uLeft = mirrored ? u1 : u0;
         uRight = mirrored ? u0 : u1;
         vTop = static_cast<float>(srcY) / th;
-        vBottom = static_cast<float>(srcY + h) / th;
+        vBottom = (static_cast<float>(srcY) + fh) / th;
     }
 
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
