@@ -25,7 +25,7 @@ const Rgba kInk = Col(22, 20, 52);
 void HeaderBand(Canvas& c, ArtRect r, int inset) {
     float y0 = static_cast<float>(r.y + inset), h = static_cast<float>(r.h - 2 * inset);
     Paint(c, RoundRect(static_cast<float>(r.x + 24), y0, static_cast<float>(r.w - 48), h, h / 2),
-          VerticalGradient(y0, y0 + h, Col(40, 46, 110, 0.82f), Col(14, 16, 48, 0.82f)), kGold, 2.0f);
+          VerticalGradient(y0, y0 + h, Col(58, 70, 168, 0.9f), Col(22, 26, 86, 0.9f)), kGold, 2.0f);
 }
 
 // The ink of a label kept inside the middle of its strip.
@@ -78,8 +78,8 @@ Canvas TitleSheetArt() {
     for (int k = 0; k < 3; ++k) {
         ArtRect p = kPlates[k];
         float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
-        Paint(c, RoundRect(x + 6, y + 8, 370, 48, 14), VerticalGradient(y + 8, y + 56, Col(44, 50, 120, 0.88f),
-                                                                       Col(14, 16, 48, 0.88f)),
+        Paint(c, RoundRect(x + 6, y + 8, 370, 48, 14), VerticalGradient(y + 8, y + 56, Col(58, 70, 168, 0.9f),
+                                                                       Col(22, 26, 86, 0.9f)),
               kGold, 2.5f);
         DrawLabel(c, p.x + 22, p.y + 10, 220, 44, names[k], Aligned(WhiteLabel(36), -1));
         DrawLabel(c, p.x + 232, p.y + 14, 132, 36, callings[k], Aligned(YellowLabel(22), 1));
@@ -179,8 +179,8 @@ Canvas PaintPortrait(Heroine h) {
     // (x < 144) and off the rows of the heading (y < 96).
     Rgba glow = h == Heroine::Luka ? Col(120, 170, 255, 0.35f) : h == Heroine::Ironclaw ? Col(255, 130, 90, 0.35f)
                                                                                           : Col(120, 230, 140, 0.35f);
-    PaintClipped(c, Circle(330, 330, 176), Solid(glow), {}, 0, 144, 96, 512, 512);
-    PaintHeroineBust(c, h, 330, 252, 78, 512, 144, 96, 512, 512);
+    PaintClipped(c, Circle(330, 350, 170), Solid(glow), {}, 0, 144, 96, 512, 512);
+    PaintHeroineBust(c, h, 326, 284, 74, 512, 144, 96, 512, 512);
     return c;
 }
 

@@ -156,6 +156,12 @@ RunResult RunWithActions(FrameActions& run, uint32_t frames, const std::string& 
 void KeyDown(int code) { headless::ScheduleKey(headless::Now(), code, true); }
 void KeyUp(int code) { headless::ScheduleKey(headless::Now(), code, false); }
 
+bool SaveLastPicture(const std::string& path) {
+    const std::vector<uint32_t>& picture = headless::LastFrame();
+    if (picture.empty()) return false;
+    return plat::WritePngFile(path, picture.data(), headless::LastFrameWidth(), headless::LastFrameHeight());
+}
+
 std::string CompareWithGolden(const std::string& picturePath, const std::string& goldenName) {
     const std::string golden = std::string(TQ2_GOLDEN_DIR) + "/" + goldenName;
     std::vector<uint8_t> shot;

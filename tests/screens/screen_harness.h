@@ -49,6 +49,9 @@ void KeyUp(int code);
 // A fresh empty folder for settings files or pictures.
 std::string TempFolder();
 
+// The last presented picture as a PNG file.
+bool SaveLastPicture(const std::string& path);
+
 // A picture compared with its golden PNG (TQ2_REGENERATE_GOLDEN=1 rewrites
 // the golden instead); an empty string when they are equal.
 std::string CompareWithGolden(const std::string& picturePath, const std::string& goldenName);

@@ -1,0 +1,57 @@
+// Pictures of the play screens compared pixel for pixel with golden PNGs in
+// tests/screens/golden. After an intended change of a picture, rewrite them:
+//   TQ2_REGENERATE_GOLDEN=1 ctest --test-dir build -R ScreenGolden
+// and look at every rewritten picture before committing it.
+#include <gtest/gtest.h>
+
+#include "game/game_input_controller.h"
+#include "game/game_main.h"
+#include "platform/keys.h"
+#include "tests/screens/screen_harness.h"
+
+namespace {
+
+std::string Press(uint32_t frame, const char* key) {
+    return std::to_string(frame) + " " + key + " down\n" + std::to_string(frame + 2) + " " + key + " up\n";
+}
+
+void ExpectGolden(const std::string& script, uint32_t frame, const char* golden) {
+    GameRun run = RunScript(script, frame, {frame});
+    ASSERT_TRUE(run.result.outputsOk);
+    EXPECT_EQ(CompareWithGolden(run.ShotPath(frame), golden), "");
+}
+
+TEST(ScreenGolden, Title) { ExpectGolden("", 30, "title.png"); }
+
+TEST(ScreenGolden, HeroineSelection) { ExpectGolden(Press(30, "Z"), 75, "heroine_selection.png"); }
+
+TEST(ScreenGolden, PauseMenuWithAConfirmation) {
+    // Start Luka's stage, pause, open the menu, choose Return to Title.
+    std::string s = Press(30, "Z") + Press(95, "Z") + Press(250, "P") + Press(260, "Z") + Press(290, "Up") +
+                    Press(296, "Up") + Press(305, "Z");
+    ExpectGolden(s, 347, "pause_confirmation.png");
+}
+
+// A stage started directly, then a screen opened on it and pictured.
+void ExpectGoldenOnStage(int32_t screen, bool push, uint32_t frame, const char* golden) {
+    FrameActions run;
+    run.actions[30] = [] { GetGameMain().StartStage(1); };
+    run.actions[40] = [screen, push] {
+        if (push) CGameInputController::GetInstance().Push(screen);
+        else CGameInputController::GetInstance().Start(screen);
+    };
+    const std::string path = TempFolder() + "picture.png";
+    bool saved = false;
+    run.after = [&](uint32_t f) {
+        if (f == frame) saved = SaveLastPicture(path);
+    };
+    RunWithActions(run, frame);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(CompareWithGolden(path, golden), "");
+}
+
+TEST(ScreenGolden, Continue) { ExpectGoldenOnStage(ScreenId::Continue, false, 50, "continue.png"); }
+
+TEST(ScreenGolden, StageClear) { ExpectGoldenOnStage(ScreenId::StageClear, true, 75, "stage_clear.png"); }
+
+}  // namespace
