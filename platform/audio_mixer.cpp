@@ -54,15 +54,15 @@ void AudioMixer::Feed() {
     if (queued >= static_cast<size_t>(kQueueFrames)) return;
     int frames = kQueueFrames - static_cast<int>(queued);
     m_output.resize(2 * static_cast<size_t>(frames));
-    Mix(m_output.data(), frames);
+    Mix(m_output.data(), frames, AudioOutHeard());
     QueueAudio(m_output.data(), static_cast<size_t>(frames));
 }
 
-void AudioMixer::Mix(int16_t* out, int frames) {
+void AudioMixer::Mix(int16_t* out, int frames, bool heard) {
     if (frames <= 0) return;
     m_accumulator.assign(2 * static_cast<size_t>(frames), 0.0f);
     float* acc = m_accumulator.data();
-    for (SoundPerformance* p : m_performances) p->Render(acc, frames);
+    for (SoundPerformance* p : m_performances) p->Render(acc, frames, heard);
     for (StreamBuffer* b : m_buffers) b->Render(acc, frames, kAudioRate);
     for (size_t i = 0; i < m_accumulator.size(); ++i) {
         float v = std::nearbyint(acc[i] * 32768.0f);

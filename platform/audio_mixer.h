@@ -38,8 +38,10 @@ public:
     // Mixes what the stream is short of and queues it. Cheap when the
     // stream is full.
     void Feed();
-    // Mixes frames of interleaved 16-bit stereo at the output rate.
-    void Mix(int16_t* out, int frames);
+    // Mixes frames of interleaved 16-bit stereo at the output rate. When
+    // nothing will hear it (heard false) everything moves on as usual but the
+    // synthesizer is not run.
+    void Mix(int16_t* out, int frames, bool heard = true);
 
 private:
     AudioMixer() = default;

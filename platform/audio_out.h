@@ -17,6 +17,8 @@ bool OpenAudioOut(const AudioFormat& format);
 // Sample frames queued and not yet played.
 size_t QueuedAudioFrames();
 void QueueAudio(const int16_t* samples, size_t frames);
+// Whether what is queued is heard (or kept); false while the stream drops it.
+bool AudioOutHeard();
 void CloseAudioOut();
 
 }  // namespace plat

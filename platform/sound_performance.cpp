@@ -11,7 +11,7 @@
 namespace plat {
 namespace {
 constexpr int kBlockFrames = 64;         // MIDI events are placed to within one block (1.5 ms)
-constexpr int kSynthTailFrames = kAudioRate * 3;  // release and reverb after a song ends
+constexpr int kSynthTailFrames = kAudioRate * 3;  // notes still releasing after a song ends
 }  // namespace
 
 bool SoundPath::SetVolume(int32_t hundredthsDb) {
@@ -109,7 +109,7 @@ void SoundPerformance::CloseDown() {
     m_joined = false;
 }
 
-void SoundPerformance::Render(float* out, int frames) {
+void SoundPerformance::Render(float* out, int frames, bool heard) {
     for (Voice& v : m_voices) {
         const std::vector<float>& pcm = v.wave->samples;
         size_t end = v.repeatsLeft > 0 ? v.loopEnd : v.wave->Frames();
@@ -130,10 +130,10 @@ void SoundPerformance::Render(float* out, int frames) {
         }
     }
     std::erase_if(m_voices, [](const Voice& v) { return v.position == SIZE_MAX; });
-    if (m_synth && (m_sequencer.Playing() || m_synthTail > 0)) RenderSong(out, frames);
+    if (m_synth && (m_sequencer.Playing() || m_synthTail > 0)) RenderSong(out, frames, heard);
 }
 
-void SoundPerformance::RenderSong(float* out, int frames) {
+void SoundPerformance::RenderSong(float* out, int frames, bool heard) {
     m_scratch.resize(2 * kBlockFrames);
     for (int done = 0; done < frames; done += kBlockFrames) {
         int n = std::min(kBlockFrames, frames - done);
@@ -143,6 +143,7 @@ void SoundPerformance::RenderSong(float* out, int frames) {
         } else {
             m_synthTail -= n;
         }
+        if (!heard) continue;
         m_synth->Render(m_scratch.data(), n);
         float* o = out + 2 * done;
         for (int i = 0; i < 2 * n; ++i) o[i] += m_scratch[i] * m_gain;

@@ -59,8 +59,9 @@ public:
     // Stops, leaves the mixer and frees the synthesizer.
     void CloseDown();
 
-    // Adds frames of float stereo at the output rate into out.
-    void Render(float* out, int frames);
+    // Adds frames of float stereo at the output rate into out. Unheard,
+    // songs are sequenced but not synthesized.
+    void Render(float* out, int frames, bool heard = true);
     size_t VoiceCount() const { return m_voices.size(); }
     bool HasSynth() const { return m_synth != nullptr; }
 
@@ -74,7 +75,7 @@ private:
         SoundPath* path;
         bool primary;
     };
-    void RenderSong(float* out, int frames);
+    void RenderSong(float* out, int frames, bool heard);
     void StopPrimary();
 
     std::vector<Voice> m_voices;

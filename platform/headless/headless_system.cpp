@@ -298,6 +298,8 @@ void QueueAudio(const int16_t* samples, size_t frames) {
     }
 }
 
+bool AudioOutHeard() { return g.audioOpen && g.keepAudio; }
+
 void CloseAudioOut() { g.audioOpen = false; }
 
 }  // namespace plat

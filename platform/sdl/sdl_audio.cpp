@@ -70,6 +70,8 @@ void QueueAudio(const int16_t* samples, size_t frames) {
     SDL_QueueAudio(g_device, samples, static_cast<Uint32>(frames * 2u * static_cast<unsigned>(g_channels)));
 }
 
+bool AudioOutHeard() { return g_device != 0; }
+
 void CloseAudioOut() {
     if (g_device) SDL_CloseAudioDevice(g_device);
     g_device = 0;

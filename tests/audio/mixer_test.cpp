@@ -152,3 +152,18 @@ TEST(Mixer, FeedKeepsAbout150MillisecondsQueuedAndNeverMore) {
     headless::ResetAll();
     mixer.Reopen();
 }
+
+TEST(Mixer, UnheardSongsAreSequencedWithoutBeingSynthesized) {
+    TrackWriter t;
+    t.Message(0, 0x90, 60, 100).Message(768, 0x80, 60, 0).End(768);  // two quarters at 120: one second
+    Bytes file = MakeMidi(0, 768, {t});
+    std::unique_ptr<plat::SoundSegment> song(plat::SoundSegment::FromMemory(file.data(), file.size()));
+    plat::SoundPerformance p;
+    ASSERT_TRUE(p.PlaySegment(*song, false));
+    std::vector<float> out(2 * 441, 0.0f);
+    for (int i = 0; i < 99; ++i) p.Render(out.data(), 441, false);
+    EXPECT_TRUE(p.IsPlaying(*song));
+    for (int i = 0; i < 2; ++i) p.Render(out.data(), 441, false);
+    EXPECT_FALSE(p.IsPlaying(*song));
+    for (float v : out) ASSERT_EQ(v, 0.0f);
+}
