@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     std::vector<music::Song> songs(music::kMusicTrackCount);
     for (int i = 0; i < music::kMusicTrackCount; ++i) {
         std::string error;
-        if (!music::LoadTrackSong(music::kMusicTracks[i], songs[i], error)) {
+        if (!music::LoadTrackSong(music::GetMusicTrack(i), songs[i], error)) {
             std::cerr << "tq2gen_music: " << error << "\n";
             return 1;
         }
@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
     std::vector<std::vector<uint8_t>> files(music::kMusicTrackCount);
     std::vector<std::thread> renders;
     for (int i = 0; i < music::kMusicTrackCount; ++i) {
-        const music::MusicTrack& t = music::kMusicTracks[i];
+        const music::MusicTrack t = music::GetMusicTrack(i);
         if (!t.streamed) {
             files[i] = music::WriteMidiFile(songs[i]);
             continue;
         }
         renders.emplace_back([&, i] {
-            const music::MusicTrack& s = music::kMusicTracks[i];
+            const music::MusicTrack s = music::GetMusicTrack(i);
             std::vector<float> pcm = music::RenderStreamedTrack(songs[i], soundfont, s.loopStart / music::kStreamBytesPerFrame,
                                                                 s.loopEnd / music::kStreamBytesPerFrame);
             files[i] = music::WriteWaveFile(music::ToPcm16(pcm, s.peak));
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
     std::ofstream list(outDir / "music.list");
     for (int i = 0; i < music::kMusicTrackCount; ++i) {
-        const music::MusicTrack& t = music::kMusicTracks[i];
+        const music::MusicTrack t = music::GetMusicTrack(i);
         std::filesystem::path path = outDir / (std::string(t.name) + (t.streamed ? ".wav" : ".mid"));
         if (!WriteFile(path, files[i])) {
             std::cerr << "tq2gen_music: cannot write " << path << "\n";

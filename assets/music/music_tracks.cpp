@@ -1,6 +1,9 @@
 #include "assets/music/music_tracks.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "engine/sound_manager.h"
 
 #include "assets/music/synth_render.h"
 
@@ -13,17 +16,41 @@ extern const char kScoreBoss[];
 extern const char kScoreHeroineSelect[];
 extern const char kScoreStageClear[];
 
-// clang-format off
-const MusicTrack kMusicTracks[kMusicTrackCount] = {
-//   name              slot streamed id     start  loop start  loop end   score               peak
-    {"plain",           0,  false, 33920,     0,     20736,    180480, kScorePlain,         0.0},
-    {"forest",          1,  true,  34921,     0,   2116800,  10584000, kScoreForest,        0.50},
-    {"fortress",        2,  true,  34922,     0,   1430220,  12872400, kScoreFortress,      0.68},
-    {"boss",            3,  false, 33930,  3072,     12288,    135168, kScoreBoss,          0.0},
-    {"heroine_select",  4,  false, 33940,  3072,      3072,     27648, kScoreHeroineSelect, 0.0},
-    {"stage_clear",     5,  false, 33941,  3072,      9216,     58368, kScoreStageClear,    0.0},
+namespace {
+
+struct MusicScore {
+    const char* name;
+    const char* score;
+    double peak;  // streamed tracks: the peak level of their PCM
 };
-// clang-format on
+
+// By music slot.
+const MusicScore kMusicScores[kMusicTrackCount] = {
+    {"plain", kScorePlain, 0.0},
+    {"forest", kScoreForest, 0.50},
+    {"fortress", kScoreFortress, 0.68},
+    {"boss", kScoreBoss, 0.0},
+    {"heroine_select", kScoreHeroineSelect, 0.0},
+    {"stage_clear", kScoreStageClear, 0.0},
+};
+
+}  // namespace
+
+MusicTrack GetMusicTrack(int slot) {
+    const CMusicEntry& row = MusicTable[slot];
+    const MusicScore& score = kMusicScores[slot];
+    MusicTrack t{};
+    t.name = score.name;
+    t.slot = slot;
+    t.streamed = std::strcmp(MusicTypeNames[slot], "WAVE") == 0;
+    t.resourceId = static_cast<uint16_t>(row.resourceId & 0xFFFF);
+    t.start = row.start;
+    t.loopStart = row.loopStart;
+    t.loopEnd = row.loopEnd;
+    t.score = score.score;
+    t.peak = score.peak;
+    return t;
+}
 
 bool LoadTrackSong(const MusicTrack& track, Song& song, std::string& error) {
     if (!ParseScore(track.score, song, error)) {

@@ -1,7 +1,8 @@
 #pragma once
-// The game's six music tracks: what each is built from and where the sound
-// manager's table starts and loops it. The generator checks every score's
-// form against these points, so the music and the table cannot drift apart.
+// The game's six music tracks: the score each is built from, joined with the
+// sound manager's own music table (its type, resource id, start and loop
+// points). The generator checks every score's form against those points, so
+// the music and the table cannot drift apart.
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,9 @@ struct MusicTrack {
 };
 
 constexpr int kMusicTrackCount = 6;
-extern const MusicTrack kMusicTracks[kMusicTrackCount];
+
+// The track of a music slot (0-5).
+MusicTrack GetMusicTrack(int slot);
 
 constexpr int64_t kStreamBytesPerFrame = 4;  // 16-bit stereo
 

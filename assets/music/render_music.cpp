@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     if (soundfont.empty()) std::cerr << "tq2_render_music: no General MIDI soundfont; rendering silence\n";
     std::vector<std::string> wanted(argv + 2, argv + argc);
 
-    for (const music::MusicTrack& t : music::kMusicTracks) {
+    for (int slot = 0; slot < music::kMusicTrackCount; ++slot) {
+        const music::MusicTrack t = music::GetMusicTrack(slot);
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), t.name) == wanted.end()) continue;
         music::Song song;
         std::string error;
