@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kSubBits = 8;  // vertex positions snap to 1/256 pixel
 constexpr int64_t kSub = int64_t{1} << kSubBits;
-// Positions are clamped to +-4M pixels so that edge products fit 64 bits.
-constexpr double kMaxCoord = 4194304.0;
+// Positions are clamped to +-2M pixels (a guard band far beyond any sprite)
+// so that every edge product fits 64 bits.
+constexpr double kMaxCoord = 2097152.0;
 
 bool Snap(float value, int64_t& out) {
     if (!std::isfinite(value)) return false;

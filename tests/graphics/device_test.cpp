@@ -1,5 +1,6 @@
 // The software device: coverage rules, fast paths against the general path,
 // depth, culling, loss and reset, start-up and the presentation switch.
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -259,6 +260,31 @@ TEST_F(DeviceTest, SolidFillsAtAnyPositionMatchTheGeneralPath) {
         pictures[pass].assign(d.BackBuffer(), d.BackBuffer() + 640 * 480);
     }
     EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
+// Far-off, infinite or undefined vertices and texture coordinates draw
+// safely (nothing, or a clamped shape), never outside the buffers.
+TEST_F(DeviceTest, ExtremeCoordinatesAreSafe) {
+    plat::GraphicsDevice& d = Device();
+    d.SetTexture(PutTexture(1, 64, PatternTexel));
+    d.SetCullMode(plat::CullMode::None);
+    const float big = 1e30f, inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float xs[] = {-big, big, 0.0f, 320.0f, inf, -inf, nan, 3e6f, -3e6f};
+    const float us[] = {0.0f, 1e20f, -1e20f, nan, inf, 0.5f};
+    for (float x0 : xs)
+        for (float x1 : xs)
+            for (float u : us) {
+                plat::ScreenVertex tri[3] = {V(x0, 10), V(x1, 400), V(200, x0)};
+                for (plat::ScreenVertex& v : tri) v.u = v.v = u;
+                tri[1].u = 0.25f;
+                d.DrawTriangleList(tri, 1);
+            }
+    g_drawState.scaleX = g_drawState.scaleY = big;
+    DrawSprite(0, 0, 1, 0, 0, 64, 64);
+    g_drawState.scaleX = nan;
+    EXPECT_FALSE(DrawSprite(0, 0, 1, 0, 0, 64, 64));
+    g_drawState = SpriteDrawState{};
+    EXPECT_TRUE(DrawSprite(0, 0, 1, std::numeric_limits<int32_t>::max() - 10, std::numeric_limits<int32_t>::min(), 64, 64));
 }
 
 TEST_F(DeviceTest, ClearCoversTheViewportAndKeepsTheBackBufferOpaque) {
