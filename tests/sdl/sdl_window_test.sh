@@ -67,8 +67,10 @@ lock_held() { ! flock -n "$lock" true 2>/dev/null; }
 
 # Another Tessaquin2 of this user (a player, a test run elsewhere) keeps the
 # game from starting here: wait a while for it to end, else skip.
-for _ in $(seq 600); do lock_held || break; sleep 0.1; done
-if lock_held; then echo "SKIP: another $title is running"; exit 77; fi
+wait_for_free_lock() {
+  for _ in $(seq 600); do lock_held || return 0; sleep 0.1; done
+  echo "SKIP: another $title is running"; exit 77
+}
 
 # Starts the game in the background; game_pid.
 start_game() {
@@ -76,8 +78,8 @@ start_game() {
   game_pid=$!
 }
 
-# Waits for the game's window at 640x480; sets window. Skips when the game
-# ends at once with code 0 because another instance took the lock meanwhile.
+# Waits for the game's window at 640x480; sets window. Returns 2 when the game
+# ended at once with code 0 because another instance took the lock meanwhile.
 wait_for_window() {
   local deadline=$((SECONDS + start_timeout)) geometry=""
   window=""
@@ -85,7 +87,7 @@ wait_for_window() {
     if ! kill -0 "$game_pid" 2>/dev/null; then
       wait "$game_pid"; local code=$?
       game_pid=""
-      if [ $code -eq 0 ] && lock_held; then echo "SKIP: another $title is running"; exit 77; fi
+      if [ $code -eq 0 ] && lock_held; then return 2; fi
       cat "$work/game.log"
       fail "the game ended with code $code before its window appeared"
     fi
@@ -97,6 +99,17 @@ wait_for_window() {
     sleep 0.1
   done
   fail "no window titled $title with a 640x480 client area (last seen: ${window:-none} ${geometry:-})"
+}
+
+# Starts the game once its lock is free and waits for its window; starts
+# again when another instance was quicker to take the lock.
+start_game_with_window() {
+  for _ in 1 2 3 4 5; do
+    wait_for_free_lock
+    start_game
+    wait_for_window && return 0
+  done
+  echo "SKIP: other instances keep taking the lock"; exit 77
 }
 
 # Waits for a process of this shell to end; sets code to its exit code, or
@@ -120,8 +133,7 @@ close_and_expect_code_one() {
 
 case $mode in
   smoke)
-    start_game
-    wait_for_window
+    start_game_with_window
     echo "window $window: 640x480 client area"
     sleep "$shot_delay"
     shot=$("$probe" shot "$window" "$outdir/smoke.png") || fail "the screenshot failed"
@@ -133,8 +145,7 @@ case $mode in
     echo "closed: exit code 1"
     ;;
   second-instance)
-    start_game
-    wait_for_window
+    start_game_with_window
     first_pid=$game_pid
     (cd "$work" && exec "$game") >"$work/second.log" 2>&1 &
     second_pid=$!
