@@ -238,7 +238,12 @@ void BM_FullScreenVeil(benchmark::State& state) { FullScreen(state, Veil(0x80000
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // Single runs, or the median when repetitions are asked.
+        for (const Run& r : runs) {
+            if (r.aggregate_name.empty() || r.aggregate_name == "median") {
+                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
