@@ -4,13 +4,13 @@
 // actor is drawn from.
 #include <cstdint>
 
+#include "game/game_input_main.h"
 #include "game/game_main.h"
 
 inline int32_t StageWidthCells() { return GetGameMain().m_stageControl.GetWidth(); }
 inline int32_t StageScrollX() { return GetGameMain().m_stageControl.GetScrollX(); }
 inline int32_t StageScrollY() { return GetGameMain().m_stageControl.GetScrollY(); }
 
-// STAND-IN: the in-game screen's frame widget gives the origin; nothing moves
-// it, so it is (0, 0) until that screen is built.
-inline int32_t PlayfieldOriginX() { return 0; }
-inline int32_t PlayfieldOriginY() { return 0; }
+// The in-game screen's frame widget gives the origin (nothing moves it).
+inline int32_t PlayfieldOriginX() { return CGameInputMain::GetInstance().GetFrame().m_x; }
+inline int32_t PlayfieldOriginY() { return CGameInputMain::GetInstance().GetFrame().m_y; }
