@@ -226,6 +226,8 @@ CMouseInput& GetMouseInput() {
     return mouse;
 }
 
+bool IsJoystickReady() { return g_joystickReady; }
+
 bool InitJoystick() {
     g_joystickReady = plat::OpenFirstJoystick();
     return g_joystickReady;

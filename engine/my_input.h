@@ -141,5 +141,7 @@ CMyInput& GetMyInput();
 CMouseInput& GetMouseInput();
 // Opens the first attached controller; true when one is ready.
 bool InitJoystick();
+// True once InitJoystick has found a controller.
+bool IsJoystickReady();
 // Bounded printf into a 128-byte buffer, for the debugger output lines.
 void FormatDebugText(char (&buffer)[128], const char* format, ...);

@@ -8,6 +8,8 @@
 #include "game/game_input_pause_menu_confirm.h"
 #include "game/game_input_stage_clear.h"
 #include "game/game_input_title_character_select.h"
+#include "game/game_input_title_option.h"
+#include "game/game_input_title_stage_select.h"
 #include "game/game_input_title_top.h"
 
 // The screen object of each id. The lookup grows as the screens are built; an
@@ -18,6 +20,11 @@ CGameInput* CGameInput::ScreenObject(int32_t id) {
         case 1:
         case ScreenId::TitleTop:
             return &CGameInputTitleTop::GetInstance();
+        case ScreenId::TitleOption:
+        case ScreenId::PauseOption:
+            return &CGameInputTitleOption::GetInstance();
+        case ScreenId::TitleStageSelect:
+            return &CGameInputTitleStageSelect::GetInstance();
         case ScreenId::TitleCharacterSelect:
             return &CGameInputTitleCharacterSelect::GetInstance();
         case ScreenId::Main:
@@ -42,6 +49,8 @@ CGameInput* CGameInput::ScreenObject(int32_t id) {
 // The screen of an id, with what the id says about its mode.
 CGameInput* CGameInput::GetScreen(int32_t id) {
     CGameInput* screen = ScreenObject(id);
+    if (id == ScreenId::TitleOption) CGameInputTitleOption::GetInstance().SetMode(CGameInputTitleOption::kTitleMode);
+    if (id == ScreenId::PauseOption) CGameInputTitleOption::GetInstance().SetMode(CGameInputTitleOption::kPauseMode);
     if (id >= ScreenId::ConfirmRetry && id <= ScreenId::ConfirmTitle) {
         CGameInputPauseMenuConfirm::GetInstance().SetKind(id - ScreenId::ConfirmRetry);
     }

@@ -6,6 +6,7 @@
 #include "engine/my_input.h"
 #include "game/game_input_controller.h"
 #include "game/game_input_pause_menu_confirm.h"
+#include "game/game_input_title_option.h"
 #include "game/game_main.h"
 #include "game/game_state_controller.h"
 #include "platform/headless/headless.h"
@@ -30,12 +31,15 @@ std::string ScreenChain() {
     CGameInputController& root = CGameInputController::GetInstance();
     std::string chain;
     for (CGameInput* screen = root.GetChild(); screen != nullptr; screen = screen->GetChild()) {
-        // The confirmation is named by its kind; any other screen by its
-        // first id (the title menu as 0), found without the lookup's side
-        // effects on the screens' modes.
+        // The confirmation is named by its kind, the options by their mode;
+        // any other screen by its first id (the title menu as 0), found
+        // without the lookup's side effects on the screens' modes.
         int32_t id = -1;
         const CGameInputPauseMenuConfirm& confirm = CGameInputPauseMenuConfirm::GetInstance();
         if (screen == &confirm) id = ScreenId::ConfirmRetry + std::clamp(confirm.GetKind(), 0, 2);
+        const CGameInputTitleOption& options = CGameInputTitleOption::GetInstance();
+        if (screen == &options)
+            id = options.GetMode() == CGameInputTitleOption::kPauseMode ? ScreenId::PauseOption : ScreenId::TitleOption;
         for (int32_t candidate : {0, 3, 4, 5, 6, 7, 8, 9, 13, 14}) {
             if (id < 0 && CGameInput::ScreenObject(candidate) == screen) id = candidate;
         }

@@ -306,12 +306,16 @@ int DrawLabel(Canvas& c, int bx, int by, int bw, int bh, const std::string& text
         int pad = grow + 4;
         Mask m = RenderText(st.face, size, text, pad);
         if (m.inkX1 < 0) return size;
-        int inkW = m.inkX1 - m.inkX0 + 1 + extraW, inkH = m.inkY1 - m.inkY0 + 1 + extraH;
+        // Vertically every label of a size shares one baseline: the box is
+        // that of a capital and a descender, whatever the text's own ink.
+        Mask line = RenderText(st.face, size, "Hg", pad);
+        int top = std::min(line.inkY0, m.inkY0), bottom = std::max(line.inkY1, m.inkY1);
+        int inkW = m.inkX1 - m.inkX0 + 1 + extraW, inkH = bottom - top + 1 + extraH;
         if ((inkW > bw || inkH > bh) && size > 6) continue;
         // Top-left of the ink (outline included) in the canvas.
         int ox = st.align < 0 ? bx : st.align > 0 ? bx + bw - inkW : bx + (bw - inkW) / 2;
         int oy = by + (bh - inkH) / 2;
-        int dx = ox + grow - m.inkX0, dy = oy + grow - m.inkY0;
+        int dx = ox + grow - m.inkX0, dy = oy + grow - top;
         Mask outline = st.outlineWidth > 0 ? Dilate(m, st.outlineWidth) : m;
         float gy0 = static_cast<float>(m.inkY0 + dy), gy1 = static_cast<float>(m.inkY1 + dy);
         auto clip = [&](int x, int y) { return x >= bx && y >= by && x < bx + bw && y < by + bh; };

@@ -4,8 +4,11 @@
 // and look at every rewritten picture before committing it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/game_input_controller.h"
 #include "game/game_main.h"
+#include "game/save_data.h"
 #include "platform/keys.h"
 #include "tests/screens/screen_harness.h"
 
@@ -30,6 +33,28 @@ TEST(ScreenGolden, PauseMenuWithAConfirmation) {
     std::string s = Press(30, "Z") + Press(95, "Z") + Press(250, "P") + Press(260, "Z") + Press(290, "Up") +
                     Press(296, "Up") + Press(305, "Z");
     ExpectGolden(s, 347, "pause_confirmation.png");
+}
+
+TEST(ScreenGolden, OptionsFromTheTitle) {
+    ExpectGolden(Press(24, "Down") + Press(30, "Down") + Press(40, "Z") + Press(90, "Down") + Press(96, "Down"), 110,
+                 "options_title.png");
+}
+
+TEST(ScreenGolden, OptionsFromThePauseMenu) {
+    std::string s = Press(30, "Z") + Press(95, "Z") + Press(250, "P") + Press(260, "Z") + Press(290, "Up") +
+                    Press(300, "Z");
+    ExpectGolden(s, 345, "options_pause.png");
+}
+
+TEST(ScreenGolden, StageSelection) {
+    // The plain cleared on normal and the forest on easy; 1-3 chosen.
+    std::string folder = TempFolder();
+    CSaveData save;
+    save.SetInt(save_record::kClearFlags, 2);
+    save.SetInt(save_record::kClearFlags + 4, 1);
+    std::ofstream(folder + "save", std::ios::binary).write(reinterpret_cast<const char*>(save.m_buffer), CSaveData::kSize);
+    GameRun run = RunScript(Press(24, "Down") + Press(30, "Z") + Press(80, "Down") + Press(86, "Down"), 95, {95}, folder);
+    EXPECT_EQ(CompareWithGolden(run.ShotPath(95), "stage_select.png"), "");
 }
 
 // A stage started directly, then a screen opened on it and pictured.
