@@ -16,11 +16,11 @@ title=Tessaquin2
 start_timeout=60  # seconds for the window to appear and reach its size
 exit_timeout=60   # seconds for the game to end after the close request
 
-# What the screenshot must show. For now: the window's size and a capture
-# that worked. Raise min_colours once the title screen is drawn at start, and
-# take the picture after shot_delay seconds so that it is there.
-min_colours=1
-shot_delay=0.5
+# What the screenshot must show: the title screen, a picture of many colours
+# (the loading frames before it are black). Pictures are taken every half
+# second until the title is there or title_timeout seconds have passed.
+min_colours=64
+title_timeout=60
 
 work=$(mktemp -d)
 xvfb_pid="" game_pid="" second_pid=""
@@ -135,9 +135,12 @@ case $mode in
   smoke)
     start_game_with_window
     echo "window $window: 640x480 client area"
-    sleep "$shot_delay"
-    shot=$("$probe" shot "$window" "$outdir/smoke.png") || fail "the screenshot failed"
-    read -r width height colours <<<"$shot"
+    for _ in $(seq $((title_timeout * 2))); do
+      shot=$("$probe" shot "$window" "$outdir/smoke.png") || fail "the screenshot failed"
+      read -r width height colours <<<"$shot"
+      [ "$colours" -ge "$min_colours" ] && break
+      sleep 0.5
+    done
     [ "$width" = 640 ] && [ "$height" = 480 ] || fail "screenshot of ${width}x${height}, expected 640x480"
     [ "$colours" -ge "$min_colours" ] || fail "screenshot has $colours colours, expected at least $min_colours"
     echo "screenshot $outdir/smoke.png: ${width}x${height}, $colours colours"
