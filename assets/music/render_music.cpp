@@ -1,6 +1,7 @@
 // Developer command: renders each music track from its start point through
-// two passes of its loop (the streamed tracks exactly as the game streams
-// their PCM) to OUTPUT_FOLDER/<name>.wav, for listening, spectrograms and
+// two passes of its loop (the MIDI songs through the game's sequencer and
+// synthesizer, the streamed tracks' PCM as the game streams it) to
+// OUTPUT_FOLDER/<name>.wav, for listening, spectrograms and
 // level checks (sox <name>.wav -n stat; sox <name>.wav -n spectrogram).
 //
 // usage: tq2_render_music OUTPUT_FOLDER [NAME...]
@@ -10,31 +11,46 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/music/midi_writer.h"
 #include "assets/music/music_tracks.h"
 #include "assets/music/streamed_track.h"
 #include "assets/music/synth_render.h"
 #include "assets/music/wave_writer.h"
+#include "platform/midi_sequencer.h"
+#include "platform/music_synth.h"
+#include "platform/sound_segment.h"
 
 namespace {
 
-// A MIDI song as the sequencer plays it: from the start point to the loop
-// end, then the loop once more, and the last notes' release.
-std::vector<float> RenderMidiSong(const music::Song& song, const std::string& soundfont) {
-    const double framesPerTick = music::kSampleRate * 60.0 / (song.tempo * music::kTicksPerQuarter);
-    const int64_t firstPass = song.loopEndTick - song.startTick;
-    auto pass1 = [&](int64_t tick) { return std::llround((tick - song.startTick) * framesPerTick); };
-    auto pass2 = [&](int64_t tick) {
-        return std::llround((firstPass + tick - song.loopStartTick) * framesPerTick);
-    };
-    std::vector<music::SynthEvent> events;
-    music::AddSongEvents(song, song.startTick, song.loopEndTick, pass1, events);
-    music::AddSongEvents(song, song.loopStartTick, song.loopEndTick, pass2, events);
-    int64_t frames = pass2(song.loopEndTick) + 3 * music::kSampleRate;
+// A MIDI song as the game plays it, through the game's own sequencer and
+// synthesizer: from the start point to the loop end, the loop once more, then
+// the last notes' release.
+std::vector<float> RenderMidiSong(const music::Song& song) {
+    std::vector<uint8_t> file = music::WriteMidiFile(song);
+    std::unique_ptr<plat::SoundSegment> segment(plat::SoundSegment::FromMemory(file.data(), file.size()));
     std::vector<float> out;
-    music::RenderEvents(soundfont, events, 0, frames, out);
+    if (!segment || !segment->SetStartPoint(song.startTick) ||
+        !segment->SetLoopPoints(song.loopStartTick, song.loopEndTick))
+        return out;
+    segment->SetRepeats(1);
+    plat::MusicSynth synth(music::kSampleRate);
+    plat::MidiSequencer sequencer;
+    sequencer.Start(*segment, synth);
+    constexpr int kChunk = 256;
+    int tail = 3 * music::kSampleRate;
+    std::vector<float> block(kChunk * 2);
+    while (tail > 0) {
+        if (sequencer.Playing())
+            sequencer.Advance(kChunk, music::kSampleRate, 1.0f);
+        else
+            tail -= kChunk;
+        synth.Render(block.data(), kChunk);
+        out.insert(out.end(), block.begin(), block.end());
+    }
     return out;
 }
 
@@ -68,7 +84,7 @@ int main(int argc, char** argv) {
             pcm.insert(pcm.end(), pcm.begin() + ls * 2, pcm.begin() + le * 2);
         } else {
             // Unscaled, so the levels are the synthesizer's own.
-            pcm = music::ToPcm16(RenderMidiSong(song, soundfont), 0.0);
+            pcm = music::ToPcm16(RenderMidiSong(song), 0.0);
         }
         std::filesystem::path path = outDir / (std::string(t.name) + ".wav");
         std::vector<uint8_t> bytes = music::WriteWaveFile(pcm);

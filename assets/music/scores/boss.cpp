@@ -5,6 +5,7 @@ namespace music {
 extern const char kScoreBoss[] = R"score(
 title Boss fight
 tempo 168
+level -6
 metre 4/4
 
 part horn    french_horn        vol 104 pan 54 rev 55 vel 92 gate 0.95

@@ -4,7 +4,7 @@ namespace music {
 extern const char kScoreHeroineSelect[] = R"score(
 title Heroine selection
 tempo 100
-level 2.5
+level -1.5
 metre 4/4
 
 part melody vibraphone  vol 96  pan 76 rev 60 vel 102 gate 0.95

@@ -5,7 +5,7 @@ namespace music {
 extern const char kScorePlain[] = R"score(
 title Plain stages
 tempo 112
-level 3.2
+level -0.3
 metre 4/4
 
 part flute    flute            vol 100 pan 72 rev 50 vel 86 gate 0.92

@@ -4,7 +4,7 @@ namespace music {
 extern const char kScoreStageClear[] = R"score(
 title Stage clear
 tempo 120
-level -1.5
+level -2.5
 metre 4/4
 
 part lead    trumpet          vol 110 pan 60 rev 50 vel 96 gate 0.9
