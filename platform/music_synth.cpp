@@ -33,7 +33,7 @@ void QuietLog() {
 // The half-band interpolator: each new sample between two synthesized ones
 // is sum h[k] (x[m - k] + x[m + 1 + k]), a Blackman-windowed sinc at the
 // half-sample offsets.
-constexpr int kHalfTaps = 12;
+constexpr int kHalfTaps = 32;
 constexpr int kSynthBlock = 32;  // synthesized frames a step
 
 struct HalfBand {
@@ -87,7 +87,8 @@ MusicSynth::MusicSynth(int rate) {
     m_impl->settings = new_fluid_settings();
     if (!m_impl->settings) return;
     fluid_settings_setnum(m_impl->settings, "synth.sample-rate", rate / 2);
-    fluid_settings_setnum(m_impl->settings, "synth.gain", 1.0);
+    // About the loudness of the streamed tracks (RMS near -20 dBFS).
+    fluid_settings_setnum(m_impl->settings, "synth.gain", 0.6);
     fluid_settings_setint(m_impl->settings, "synth.threadsafe-api", 0);
     fluid_settings_setint(m_impl->settings, "synth.cpu-cores", 1);
     fluid_settings_setint(m_impl->settings, "synth.reverb.active", 0);
