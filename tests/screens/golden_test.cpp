@@ -1,6 +1,6 @@
 // Pictures of the play screens compared pixel for pixel with golden PNGs in
 // tests/screens/golden. After an intended change of a picture, rewrite them:
-//   TQ2_REGENERATE_GOLDEN=1 ctest --test-dir build -R ScreenGolden
+//   TQ2_UPDATE_GOLDEN=1 ctest --test-dir build -R ScreenGolden
 // and look at every rewritten picture before committing it.
 #include <gtest/gtest.h>
 

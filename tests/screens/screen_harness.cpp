@@ -138,6 +138,7 @@ RunResult RunWithActions(FrameActions& run, uint32_t frames, const std::string& 
     headless::ResetAll();
     headless::SetFolder(folder.empty() ? TempFolder() : folder);
     headless::SetKeepFrames(true);
+    if (run.beforeStart) run.beforeStart();
     g_actions = &run;
     g_actionsLastFrame = GetGameMain().m_frameCount;
     g_actionsEnd = frames;
@@ -166,14 +167,14 @@ std::string CompareWithGolden(const std::string& picturePath, const std::string&
     const std::string golden = std::string(TQ2_GOLDEN_DIR) + "/" + goldenName;
     std::vector<uint8_t> shot;
     if (!ReadFile(picturePath, shot)) return "no picture " + picturePath;
-    const char* regenerate = std::getenv("TQ2_REGENERATE_GOLDEN");
+    const char* regenerate = std::getenv("TQ2_UPDATE_GOLDEN");
     if (regenerate != nullptr && std::strcmp(regenerate, "1") == 0) {
         std::ofstream out(golden, std::ios::binary);
         out.write(reinterpret_cast<const char*>(shot.data()), static_cast<std::streamsize>(shot.size()));
         return out ? "" : "cannot write " + golden;
     }
     std::vector<uint8_t> expected;
-    if (!ReadFile(golden, expected)) return "no golden " + golden + " (TQ2_REGENERATE_GOLDEN=1 writes it)";
+    if (!ReadFile(golden, expected)) return "no golden " + golden + " (TQ2_UPDATE_GOLDEN=1 writes it)";
     plat::Image a, b;
     if (!plat::DecodePng(shot.data(), shot.size(), a) || !plat::DecodePng(expected.data(), expected.size(), b))
         return "unreadable PNG";

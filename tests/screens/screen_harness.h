@@ -36,6 +36,7 @@ GameRun RunScript(const std::string& script, uint32_t frames, const std::vector<
 // frame f (keys pressed there are first seen by frame f + 1); `after` sees
 // every frame. The run ends after `frames` frames.
 struct FrameActions {
+    std::function<void()> beforeStart;  // after the headless reset, before start-up
     std::map<uint32_t, std::function<void()>> actions;
     std::function<void(uint32_t)> after;
 };
@@ -52,6 +53,6 @@ std::string TempFolder();
 // The last presented picture as a PNG file.
 bool SaveLastPicture(const std::string& path);
 
-// A picture compared with its golden PNG (TQ2_REGENERATE_GOLDEN=1 rewrites
+// A picture compared with its golden PNG (TQ2_UPDATE_GOLDEN=1 rewrites
 // the golden instead); an empty string when they are equal.
 std::string CompareWithGolden(const std::string& picturePath, const std::string& goldenName);
