@@ -38,13 +38,13 @@ TEST(InGameScreen, TheSkipLabelIsHiddenUntilShownAndThenBlinksEvery30Frames) {
 }
 
 TEST(InGameScreen, LifeBarsStandStillUnderThePauseAndGoOnAfterIt) {
-    static CCharacter luka;
+    CCharacter luka;
     luka.Hp = luka.MaxHp = 800;
     std::map<uint32_t, int32_t> shown;
     FrameActions run;
     run.actions[30] = [] { GetGameMain().StartStage(1); };
-    run.actions[31] = [] { GetGameMain().m_player = &luka; };
-    run.actions[50] = [] {
+    run.actions[31] = [&] { GetGameMain().m_player = &luka; };
+    run.actions[50] = [&] {
         luka.Hp = 500;
         KeyDown(key::P);  // the pause opens at 51
     };
