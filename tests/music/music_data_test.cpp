@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "engine/sound_manager.h"
 #include "platform/midi_file.h"
 #include "platform/resources.h"
+#include "platform/sound_segment.h"
 
 namespace {
 
@@ -60,6 +62,13 @@ TEST_P(MidiSongs, ReachesLoopEndAndLoopsOnWholeBars) {
     ASSERT_TRUE(plat::ReadMidiFile(bytes.data, bytes.size, song, &error)) << error;
 
     EXPECT_GE(song.lengthTicks, row.loopEnd);
+    // The game's loader takes the song with the table's points.
+    std::unique_ptr<plat::SoundSegment> segment(plat::SoundSegment::FromMemory(bytes.data, bytes.size));
+    ASSERT_TRUE(segment);
+    EXPECT_TRUE(segment->IsMidi());
+    EXPECT_TRUE(segment->SetStartPoint(row.start));
+    EXPECT_TRUE(segment->SetLoopPoints(row.loopStart, row.loopEnd));
+
     std::vector<Metre> metres = Metres(song);
     std::set<int64_t> bars = BarLines(metres, song.lengthTicks);
     EXPECT_TRUE(bars.count(row.start)) << "start " << row.start << " is not on a bar line";
@@ -175,18 +184,24 @@ TEST_P(StreamedTracks, LoopJoinHasNoJump) {
     };
     int64_t loud = 0;
     for (int ch = 0; ch < 2; ++ch) {
-        // The largest step between neighbours on either side of the join.
-        int largest = 0;
-        for (int64_t f = le - 512; f < le - 1; ++f) largest = std::max(largest, std::abs(sample(f + 1, ch) - sample(f, ch)));
-        for (int64_t f = ls; f < ls + 511; ++f) largest = std::max(largest, std::abs(sample(f + 1, ch) - sample(f, ch)));
+        // Steps and bends between neighbours on both sides of the join: the
+        // join may be no bigger a step than the music's own, and it must go
+        // on along the slope the loop end leaves on.
+        int64_t steps = 0, bends = 0, count = 0;
+        int largestBend = 0;
+        for (int64_t f = 1; f < 512; ++f) {
+            for (int64_t at : {le - 1 - f, ls + f}) {
+                steps += std::abs(sample(at, ch) - sample(at - 1, ch));
+                int bend = std::abs(sample(at + 1, ch) - 2 * sample(at, ch) + sample(at - 1, ch));
+                bends += bend;
+                largestBend = std::max(largestBend, bend);
+                ++count;
+            }
+        }
         int join = std::abs(sample(ls, ch) - sample(le - 1, ch));
-        EXPECT_LE(join, largest) << "channel " << ch;
-        // The join also follows the slope the end leaves on.
-        int predicted = 2 * sample(le - 1, ch) - sample(le - 2, ch);
-        int curve = 0;
-        for (int64_t f = le - 512; f < le - 1; ++f)
-            curve = std::max(curve, std::abs(sample(f + 1, ch) - 2 * sample(f, ch) + sample(f - 1, ch)));
-        EXPECT_LE(std::abs(sample(ls, ch) - predicted), curve + 2) << "channel " << ch;
+        int bend = std::abs(sample(ls, ch) - 2 * sample(le - 1, ch) + sample(le - 2, ch));
+        EXPECT_LE(join, 4 * steps / count + 16) << "channel " << ch;
+        EXPECT_LE(bend, std::min<int64_t>(largestBend, 4 * bends / count + 16)) << "channel " << ch;
         for (int64_t f = ls; f < le; f += 997) loud = std::max<int64_t>(loud, std::abs(sample(f, ch)));
     }
     // Real music, unless the build machine had no soundfont.
