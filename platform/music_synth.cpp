@@ -87,8 +87,9 @@ MusicSynth::MusicSynth(int rate) {
     m_impl->settings = new_fluid_settings();
     if (!m_impl->settings) return;
     fluid_settings_setnum(m_impl->settings, "synth.sample-rate", rate / 2);
-    // About the loudness of the streamed tracks (RMS near -20 dBFS).
-    fluid_settings_setnum(m_impl->settings, "synth.gain", 0.6);
+    // The songs' levels are set for this gain: with it they are about as loud
+    // as the streamed tracks (RMS near -20 dBFS).
+    fluid_settings_setnum(m_impl->settings, "synth.gain", 1.0);
     fluid_settings_setint(m_impl->settings, "synth.threadsafe-api", 0);
     fluid_settings_setint(m_impl->settings, "synth.cpu-cores", 1);
     fluid_settings_setint(m_impl->settings, "synth.reverb.active", 0);
