@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
             const int64_t ls = t.loopStart / music::kStreamBytesPerFrame;
             const int64_t le = t.loopEnd / music::kStreamBytesPerFrame;
             pcm = music::ToPcm16(music::RenderStreamedTrack(song, soundfont, ls, le), t.peak);
-            pcm.insert(pcm.end(), pcm.begin() + ls * 2, pcm.begin() + le * 2);
+            std::vector<int16_t> loop(pcm.begin() + ls * 2, pcm.begin() + le * 2);
+            pcm.insert(pcm.end(), loop.begin(), loop.end());
         } else {
             // Unscaled, so the levels are the synthesizer's own.
             pcm = music::ToPcm16(RenderMidiSong(song), 0.0);
