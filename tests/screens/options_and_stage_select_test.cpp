@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game_input_title_option.h"
+#include "game/game_input_title_top.h"
 #include "game/game_input_title_stage_select.h"
 #include "game/save_data.h"
 #include "tests/screens/screen_harness.h"
@@ -80,9 +81,10 @@ TEST(OptionsScreen, FromTheTitleDifficultyAndARebindGoIntoBothFiles) {
     EXPECT_EQ(run.Field(260, "screens"), "0:2");
     // Sounds: no cursor sound for the Right while sliding in.
     const std::vector<uint32_t> cursor = run.SoundFrames(SoundEffectId::Cursor);
-    ASSERT_FALSE(cursor.empty());
-    EXPECT_EQ(cursor[0], 25u);
-    EXPECT_EQ(cursor[2], 91u);
+    ASSERT_GE(cursor.size(), 3u);
+    EXPECT_EQ((std::vector<uint32_t>{cursor[0], cursor[1], cursor[2]}), (std::vector<uint32_t>{25, 31, 91}));
+    // Back on the title, the pointer is on Option again.
+    EXPECT_EQ(CGameInputTitleTop::GetInstance().GetCursor(), 2);
     EXPECT_EQ(run.SoundFrames(SoundEffectId::Decide), (std::vector<uint32_t>{41, 161, 221}));
 
     ASSERT_EQ(FileSize(run.folder + "save"), CSaveData::kSize);
