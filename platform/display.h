@@ -31,5 +31,9 @@ bool OpenDisplayDevice(VertexProcessing processing);
 DeviceStatus QueryDisplayStatus();
 // Resets the display after a loss; false when it cannot be reset yet.
 bool ResetDisplay();
+// Whether anyone will look at the pictures of the frames about to be drawn.
+// False lets the device skip the pixel work of those frames (every draw
+// call is still made); asked at every clear of the whole back buffer.
+bool DisplayWantsPictures();
 
 }  // namespace plat

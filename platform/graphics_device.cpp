@@ -58,6 +58,8 @@ void GraphicsDevice::Resize(int width, int height) {
     color_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
     depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFF);
     viewport_ = Viewport{0, 0, width, height, 0.0f, 1.0f};
+    drawPixels_ = DisplayWantsPictures();
+    pictureWhole_ = true;
 }
 
 DeviceStatus GraphicsDevice::TestStatus() {
@@ -99,6 +101,15 @@ void GraphicsDevice::Clear(uint32_t flags, uint32_t color, float depth) {
     if (lost_) return;
     int x0 = std::clamp(viewport_.x, 0, width_), x1 = std::clamp(viewport_.x + viewport_.width, 0, width_);
     int y0 = std::clamp(viewport_.y, 0, height_), y1 = std::clamp(viewport_.y + viewport_.height, 0, height_);
+    // A clear of everything a draw reads starts a new picture.
+    bool whole = x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_ && (flags & kClearTarget) != 0 &&
+                 ((flags & kClearDepth) != 0 || !parameters_.depthBuffer);
+    if (whole) drawPixels_ = DisplayWantsPictures();
+    if (!drawPixels_) {
+        pictureWhole_ = false;
+        return;
+    }
+    if (whole) pictureWhole_ = true;
     uint16_t zq = raster::QuantizeDepth(depth);
     for (int y = y0; y < y1; ++y) {
         size_t row = static_cast<size_t>(y) * static_cast<size_t>(width_);
@@ -124,7 +135,7 @@ bool GraphicsDevice::Present() {
         lost_ = true;
         return false;
     }
-    PresentFrame(color_.data(), width_, height_);
+    PresentFrame(pictureWhole_ ? color_.data() : nullptr, width_, height_);
     ++presents_;
     return true;
 }
@@ -133,6 +144,10 @@ void GraphicsDevice::DrawTriangleList(const ScreenVertex* vertices, int triangle
     if (lost_ || vertices == nullptr || triangleCount <= 0) return;
     ++drawCalls_;
     triangles_ += static_cast<uint64_t>(triangleCount);
+    if (!drawPixels_) {
+        pictureWhole_ = false;
+        return;
+    }
     raster::DrawContext context;
     context.target.color = color_.data();
     context.target.depth = parameters_.depthBuffer ? depth_.data() : nullptr;

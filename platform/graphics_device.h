@@ -28,6 +28,14 @@
 // path it has fast paths for axis-aligned quads (two triangles forming a
 // rectangle) drawn 1:1 from a texture and for solid fills; they give the same
 // pixels as the general path.
+//
+// Frames nobody looks at: at every clear of the whole back buffer (colour
+// and depth, the viewport covering the buffer) the device asks the display
+// whether it wants the coming pictures (DisplayWantsPictures). When it does
+// not, clears and draws do no pixel work until the next such clear; the
+// draw calls are still made and counted. A picture presented while any pixel
+// work since the last whole clear was skipped goes out as no picture, so a
+// picture shown is always exactly the one full drawing gives.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -197,7 +205,7 @@ public:
 
     // Counters since creation: draw calls and triangles that reached the
     // rasteriser (culled ones included), pairs of triangles the fast paths
-    // took, frames presented.
+    // took (in frames whose pixel work was done), frames presented.
     uint64_t DrawCalls() const { return drawCalls_; }
     uint64_t FastQuads() const { return fastQuads_; }
     uint64_t Triangles() const { return triangles_; }
@@ -218,6 +226,8 @@ private:
     bool inScene_ = false;
     bool lost_ = false;
     bool fastPaths_ = true;
+    bool drawPixels_ = true;     // the display wanted the pictures at the last whole clear
+    bool pictureWhole_ = true;   // no pixel work skipped since the last whole clear
     uint64_t drawCalls_ = 0, triangles_ = 0, fastQuads_ = 0, presents_ = 0;
 };
 

@@ -88,6 +88,8 @@ void PlaceWindow(WindowHandle window, int left, int top, int outerWidth, int out
 bool SetFullScreen(WindowHandle window, bool fullScreen);
 
 // Shows a finished frame (ARGB, row after row) in the window, scaled to it.
+// Null: a frame presented without a picture (the device skipped its pixel
+// work because the display did not want it); nothing new is shown.
 void PresentFrame(const uint32_t* argb, int width, int height);
 
 }  // namespace plat

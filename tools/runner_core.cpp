@@ -82,6 +82,25 @@ void Deliver(const ScriptEvent& e, uint32_t at) {
     }
 }
 
+// Whether an output wants the picture of `frame`.
+bool PictureAsked(uint32_t frame) {
+    const RunnerOptions& options = *g_run.options;
+    auto outputs = FrameOutputs();
+    for (size_t i = 0; i < outputs.size() && i < options.selections.size(); ++i) {
+        if (outputs[i].needsPicture && options.selections[i].Contains(frame)) return true;
+    }
+    return false;
+}
+
+// Before `frame` runs: its pixels are drawn and its picture kept only when
+// asked (every frame starts with a clear of the whole back buffer, so a
+// skipped frame leaves nothing behind that the next one shows).
+void PrepareFrame(uint32_t frame) {
+    bool asked = PictureAsked(frame);
+    headless::SetPicturesWanted(asked || g_run.options->rasterAll);
+    headless::SetKeepFrames(asked);
+}
+
 void DeliverFrameEvents(uint32_t frame) {
     while (g_run.nextEvent < g_run.frameEvents.size() && g_run.frameEvents[g_run.nextEvent].at <= frame) {
         Deliver(g_run.frameEvents[g_run.nextEvent++], headless::Now());
@@ -95,6 +114,7 @@ void OnTick() {
     uint32_t frame = GetGameMain().m_frameCount;
     if (frame == g_run.lastFrame) return;
     g_run.lastFrame = frame;
+    PrepareFrame(frame + 1);
     if (options.runFrames != 0 && frame > options.runFrames) return;  // the run is ending
 
     auto outputs = FrameOutputs();
@@ -120,6 +140,8 @@ std::string RunnerUsage() {
         "  --folder DIR      the folder standing for the executable's (settings files); must exist\n"
         "  --script FILE     timed input, see the README (\"-\": standard input)\n"
         "  --out DIR         folder for the files outputs write (default .)\n"
+        "  --raster asked|all  draw the pixels of the frames whose picture an output needs (default),\n"
+        "                    or of every frame; every frame runs its whole drawing pass either way\n"
         "  --fields A,B      the state fields to print (default all:";
     for (const StateField& f : StateFields()) {
         usage += ' ';
@@ -161,6 +183,9 @@ bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& option
                 error = "no folder " + value;
                 return false;
             }
+        } else if (arg == "--raster") {
+            ok = value == "asked" || value == "all";
+            options.rasterAll = value == "all";
         } else if (arg == "--fields") {
             options.fields = SplitComma(value);
             std::string probe;
@@ -210,12 +235,7 @@ RunResult RunHeadless(const RunnerOptions& options, FILE* out) {
 
     headless::ResetAll();
     headless::SetFolder(options.folder);
-    bool needsPicture = false;
-    auto outputs = FrameOutputs();
-    for (size_t i = 0; i < outputs.size() && i < options.selections.size(); ++i) {
-        if (outputs[i].needsPicture && !options.selections[i].Empty()) needsPicture = true;
-    }
-    headless::SetKeepFrames(needsPicture);
+    PrepareFrame(g_run.lastFrame + 1);
 
     for (const ScriptEvent& e : options.script) {
         if (e.inMs) Deliver(e, e.at);

@@ -27,6 +27,10 @@ struct RunnerOptions {
     std::vector<std::string> fields;
     std::vector<ScriptEvent> script;
     std::vector<FrameSelection> selections;  // one for each row of FrameOutputs()
+    // --raster all: every frame's pixels are drawn. By default (asked) only
+    // the frames an output needs the picture of are rasterised; the others
+    // still run their whole drawing pass.
+    bool rasterAll = false;
 };
 
 // Reads the command line (without the program name); false with a message

@@ -54,9 +54,12 @@ plat::Rect WindowBounds();
 void SetFullScreenWorks(bool works);
 
 // Presented frames: how many, and the last one (ARGB, 640x480). With
-// SetKeepFrames(false) frames are counted but not copied.
+// SetKeepFrames(false) frames are counted but not copied. A frame the device
+// presents without a picture (its pixel work skipped, see
+// SetPicturesWanted) leaves LastFrame empty.
 void SetKeepFrames(bool keep);
 uint64_t PresentCount();
+uint64_t PresentsWithoutPicture();
 const std::vector<uint32_t>& LastFrame();
 int LastFrameWidth();
 int LastFrameHeight();
@@ -75,6 +78,13 @@ void SetGraphicsSupport(bool system, bool displayMode, bool hardwareDevice, bool
 void LoseGraphicsDevice(int lostQueries = 0, int failingResets = 0);
 // Display resets tried so far (failed ones included).
 uint64_t GraphicsResetsTried();
+// Whether the pictures of the coming frames are wanted (true after
+// ResetGraphicsControls). The device reads it at every clear of its whole
+// back buffer and, when false, skips the pixel work until the next such
+// clear: the game's drawing still runs, and a frame that starts with a full
+// clear is drawn exactly when wanted again. A frame whose picture is not
+// whole is presented without a picture.
+void SetPicturesWanted(bool wanted);
 // Back to a display that works and was never lost (part of ResetAll).
 void ResetGraphicsControls();
 

@@ -14,6 +14,7 @@ struct DisplayControls {
     int lostQueries = 0;
     int failingResets = 0;
     uint64_t resetsTried = 0;
+    bool picturesWanted = true;
 };
 
 DisplayControls d;
@@ -36,6 +37,8 @@ void LoseGraphicsDevice(int lostQueries, int failingResets) {
 }
 
 uint64_t GraphicsResetsTried() { return d.resetsTried; }
+
+void SetPicturesWanted(bool wanted) { d.picturesWanted = wanted; }
 
 void ResetGraphicsControls() { d = DisplayControls{}; }
 
@@ -78,5 +81,7 @@ bool ResetDisplay() {
     d.lost = false;
     return true;
 }
+
+bool DisplayWantsPictures() { return d.picturesWanted; }
 
 }  // namespace plat

@@ -50,6 +50,7 @@ struct HeadlessState {
 
     bool keepFrames = true;
     uint64_t presents = 0;
+    uint64_t presentsWithoutPicture = 0;
     std::vector<uint32_t> lastFrame;
     int lastWidth = 0, lastHeight = 0;
 
@@ -135,6 +136,7 @@ plat::Rect WindowBounds() { return g.bounds; }
 void SetFullScreenWorks(bool works) { g.fullScreenWorks = works; }
 void SetKeepFrames(bool keep) { g.keepFrames = keep; }
 uint64_t PresentCount() { return g.presents; }
+uint64_t PresentsWithoutPicture() { return g.presentsWithoutPicture; }
 const std::vector<uint32_t>& LastFrame() { return g.lastFrame; }
 int LastFrameWidth() { return g.lastWidth; }
 int LastFrameHeight() { return g.lastHeight; }
@@ -254,7 +256,12 @@ bool SetFullScreen(WindowHandle window, bool fullScreen) {
 
 void PresentFrame(const uint32_t* argb, int width, int height) {
     ++g.presents;
-    if (!g.keepFrames || !argb) return;
+    if (!argb) {
+        ++g.presentsWithoutPicture;
+        g.lastFrame.clear();  // no stale picture stands in for this frame
+        return;
+    }
+    if (!g.keepFrames) return;
     g.lastFrame.assign(argb, argb + static_cast<size_t>(width) * static_cast<size_t>(height));
     g.lastWidth = width;
     g.lastHeight = height;

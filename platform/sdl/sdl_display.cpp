@@ -30,5 +30,6 @@ bool ReadDisplayMode(DisplayMode& out) {
 bool OpenDisplayDevice(VertexProcessing) { return true; }
 DeviceStatus QueryDisplayStatus() { return DeviceStatus::Ready; }
 bool ResetDisplay() { return true; }
+bool DisplayWantsPictures() { return true; }
 
 }  // namespace plat

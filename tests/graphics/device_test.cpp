@@ -316,6 +316,57 @@ TEST_F(DeviceTest, ScenesAndPresent) {
     EXPECT_EQ(headless::LastFrame()[0], 0xFF00FF00u);
 }
 
+
+// Pictures nobody wants: the wish is read at clears of the whole buffer, the
+// pixel work is skipped until the next one, and a picture is only presented
+// when nothing of it was skipped.
+TEST_F(DeviceTest, SkipsThePixelWorkOfUnwantedPicturesAndPresentsOnlyWholeOnes) {
+    plat::GraphicsDevice& d = Device();
+    CountingStates(d);
+    const plat::ScreenVertex q[6] = {V(9.5f, 9.5f), V(19.5f, 9.5f), V(19.5f, 19.5f), V(9.5f, 9.5f), V(19.5f, 19.5f),
+                                     V(9.5f, 19.5f)};
+    auto drawFrame = [&](uint32_t background) {
+        ClearScreen(background);
+        d.DrawTriangleList(q, 2);
+        return d.Present();
+    };
+    ASSERT_TRUE(drawFrame(0xFF000040u));
+    std::vector<uint32_t> wanted = headless::LastFrame();
+    EXPECT_EQ(wanted[10 * 640 + 10], 0xFF010141u);
+
+    headless::SetPicturesWanted(false);
+    uint64_t calls = d.DrawCalls();
+    ASSERT_TRUE(drawFrame(0xFF400000u));
+    EXPECT_EQ(d.DrawCalls(), calls + 1);  // the draw call is still made
+    EXPECT_EQ(Pixel(10, 10), 0xFF010141u);  // but no pixel changed
+    EXPECT_EQ(Pixel(0, 0), 0xFF000040u);
+    EXPECT_TRUE(headless::LastFrame().empty());
+    EXPECT_EQ(headless::PresentsWithoutPicture(), 1u);
+
+    // Wanted again: a draw before the next whole clear still skips, and a
+    // partial clear neither starts a picture nor makes it whole.
+    headless::SetPicturesWanted(true);
+    d.DrawTriangleList(q, 2);
+    d.SetViewport(plat::Viewport{0, 0, 320, 480, 0.0f, 1.0f});
+    d.Clear(plat::kClearTarget | plat::kClearDepth, 0xFF000040u, 1.0f);
+    ASSERT_TRUE(d.Present());
+    EXPECT_EQ(headless::PresentsWithoutPicture(), 2u);
+    d.SetViewport(plat::Viewport{0, 0, 640, 480, 0.0f, 1.0f});
+
+    // A whole clear starts a picture that is exactly the wanted one.
+    ASSERT_TRUE(drawFrame(0xFF000040u));
+    EXPECT_EQ(headless::PresentsWithoutPicture(), 2u);
+    EXPECT_TRUE(headless::LastFrame() == wanted);
+
+    // Unwanted, then a reset: the fresh buffers are whole again.
+    headless::SetPicturesWanted(false);
+    ASSERT_TRUE(drawFrame(0xFF400000u));
+    headless::SetPicturesWanted(true);
+    ASSERT_TRUE(d.Reset(g_d3dpp));
+    ASSERT_TRUE(d.Present());
+    EXPECT_EQ(headless::PresentsWithoutPicture(), 3u);
+    EXPECT_EQ(headless::LastFrame()[0], 0xFF000000u);
+}
 TEST_F(DeviceTest, LostDeviceWaitsThenResetsToDefaults) {
     plat::GraphicsDevice& d = Device();
     d.SetAlphaBlend(true);
