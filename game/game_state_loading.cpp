@@ -32,6 +32,7 @@ void CGameStateLoading::LoadAll() {
     CGameMain& game = GetGameMain();
     game.LoadSettings();
     m_total += kLoaderTextureCount;
+    m_loaded = 0;
     int32_t shown = 0;
     for (const LoaderTextureEntry& entry : LoaderTextureList) {
         LoadTexture(entry.slot, entry.resourceId, entry.size);

@@ -53,6 +53,14 @@ TEST(Loader, LoadsEverySlotOnceAndDrawsOnlyBlackFrames) {
     GetGameMain().Frame();
     EXPECT_EQ(headless::PresentCount(), 102u);
     EXPECT_EQ(CEffect::GetInstance().m_fadeLevel, 245);
+
+    // A second load counts its textures from 0 again against the grown
+    // total: half of 1186, so one frame at each of 50 new whole percents.
+    CGameStateLoading& loading = GetGameStateLoading();
+    loading.LoadAll();
+    EXPECT_EQ(loading.m_total, 2 * kLoaderTextureCount);
+    EXPECT_EQ(loading.m_loaded, kLoaderTextureCount);
+    EXPECT_EQ(headless::PresentCount(), 152u);
     ReleaseGraphics();
     std::filesystem::remove_all(folder);
 }
