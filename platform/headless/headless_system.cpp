@@ -1,7 +1,6 @@
 // Headless backend: the virtual clock, scripted messages, the window kept in
 // memory, frames and audio kept for the tests.
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/joystick.h"
 #include "platform/keys.h"
+#include "platform/message_queue.h"
 #include "platform/window.h"
 
 namespace {
@@ -30,7 +30,6 @@ struct HeadlessState {
     std::string folder = "./";
     std::vector<Scheduled> scheduled;
     uint64_t scheduleOrder = 0;
-    std::deque<plat::Message> queue;
     bool keyDown[256] = {};
     bool foreground = true;
     bool otherInstance = false;
@@ -89,7 +88,7 @@ void Pump() {
         }
         if (m.kind == plat::MessageKind::FocusLost) g.foreground = false;
         if (m.kind == plat::MessageKind::FocusGained) g.foreground = true;
-        g.queue.push_back(m);
+        plat::QueueMessage(m);
     }
     g.scheduled.erase(g.scheduled.begin(), g.scheduled.begin() + static_cast<long>(due));
 }
@@ -105,6 +104,7 @@ namespace headless {
 
 void ResetAll() {
     g = HeadlessState{};
+    plat::ClearQueuedMessages();
     ResetGraphicsControls();
 }
 void SetFolder(const std::string& folder) {
@@ -122,7 +122,7 @@ void ScheduleMessage(uint32_t atMs, plat::MessageKind kind, int32_t param) {
     g.scheduled.push_back({atMs, g.scheduleOrder++, kind, param, false, false});
 }
 void SetTickHook(TickHook hook) { g.tickHook = hook; }
-size_t PendingMessages() { return g.scheduled.size() + g.queue.size(); }
+size_t PendingMessages() { return g.scheduled.size() + plat::QueuedMessageCount(); }
 void SetForeground(bool foreground) { g.foreground = foreground; }
 void SetOtherInstanceRunning(bool running) { g.otherInstance = running; }
 void SetWindowCreationFails(bool fails) { g.windowFails = fails; }
@@ -186,36 +186,11 @@ void DestroyMainWindow(WindowHandle window) {
 
 bool TakeMessage(Message& out) {
     Pump();
-    if (g.queue.empty()) return false;
-    out = g.queue.front();
-    g.queue.pop_front();
-    return true;
+    return TakeQueuedMessage(out);
 }
 
-intptr_t DeliverMessage(const Message& message) {
-    if (g.procedure && message.window == g.window && g.window != 0) {
-        return g.procedure(message.window, message.kind, message.param);
-    }
-    return DefaultProcedure(message.window, message.kind, message.param);
-}
-
-intptr_t DefaultProcedure(WindowHandle window, MessageKind kind, int32_t) {
-    if (kind == MessageKind::Close) DestroyMainWindow(window);
-    return 0;
-}
-
-void PostQuit(int exitCode) {
-    Message m;
-    m.kind = MessageKind::Quit;
-    m.param = exitCode;
-    g.queue.push_back(m);
-}
-
-void PostClose(WindowHandle window) {
-    Message m;
-    m.window = window;
-    m.kind = MessageKind::Close;
-    g.queue.push_back(m);
+WindowProcedure ProcedureOf(WindowHandle window) {
+    return window != 0 && window == g.window ? g.procedure : nullptr;
 }
 
 void WaitForInput(uint32_t maxMs) {

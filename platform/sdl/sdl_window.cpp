@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <deque>
 #include <string>
 #include <unordered_map>
 
 #include "platform/keys.h"
+#include "platform/message_queue.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -21,7 +21,6 @@ struct SdlWindowState {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     WindowProcedure procedure = nullptr;
-    std::deque<Message> posted;  // messages posted by the game itself
 };
 
 SdlWindowState g_sdl;
@@ -189,11 +188,8 @@ void DestroyMainWindow(WindowHandle window) {
 }
 
 bool TakeMessage(Message& out) {
-    if (!g_sdl.posted.empty()) {
-        out = g_sdl.posted.front();
-        g_sdl.posted.pop_front();
-        return true;
-    }
+    // What the game posted itself comes before the system's events.
+    if (TakeQueuedMessage(out)) return true;
     if (!g_sdl.videoStarted) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -202,34 +198,12 @@ bool TakeMessage(Message& out) {
     return false;
 }
 
-intptr_t DeliverMessage(const Message& message) {
-    if (g_sdl.procedure && g_sdl.window && message.window == HandleOf(g_sdl.window)) {
-        return g_sdl.procedure(message.window, message.kind, message.param);
-    }
-    return DefaultProcedure(message.window, message.kind, message.param);
-}
-
-intptr_t DefaultProcedure(WindowHandle window, MessageKind kind, int32_t) {
-    if (kind == MessageKind::Close) DestroyMainWindow(window);
-    return 0;
-}
-
-void PostQuit(int exitCode) {
-    Message m;
-    m.kind = MessageKind::Quit;
-    m.param = exitCode;
-    g_sdl.posted.push_back(m);
-}
-
-void PostClose(WindowHandle window) {
-    Message m;
-    m.window = window;
-    m.kind = MessageKind::Close;
-    g_sdl.posted.push_back(m);
+WindowProcedure ProcedureOf(WindowHandle window) {
+    return g_sdl.window && window == HandleOf(g_sdl.window) ? g_sdl.procedure : nullptr;
 }
 
 void WaitForInput(uint32_t maxMs) {
-    if (!g_sdl.posted.empty()) return;
+    if (QueuedMessageCount() != 0) return;
     if (!g_sdl.videoStarted) {
         SDL_Delay(maxMs);
         return;
