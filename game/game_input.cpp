@@ -1,6 +1,7 @@
 #include "game/game_input.h"
 
 #include "engine/my_input.h"
+#include "engine/widget.h"
 #include "game/game_input_continue.h"
 #include "game/game_input_main.h"
 #include "game/game_input_pause.h"
@@ -11,6 +12,7 @@
 #include "game/game_input_title_option.h"
 #include "game/game_input_title_stage_select.h"
 #include "game/game_input_title_top.h"
+#include "game/screen_widgets.h"
 
 // The screen object of each id. The lookup grows as the screens are built; an
 // id without a screen gives none, and Start and Push then change nothing.
@@ -76,6 +78,14 @@ void CGameInput::Push(int32_t id) {
     deepest->Close();
 }
 
+void CGameInput::UpdateWidgets() {
+    for (CWidget* widget : m_widgets) widget->Update();
+}
+
+void CGameInput::DrawSelf() {
+    for (CWidget* widget : m_widgets) widget->Draw();
+}
+
 void CGameInput::Draw() {
     DrawSelf();
     if (m_child != nullptr) m_child->Draw();
@@ -108,6 +118,7 @@ void CGameInput::StepState() {
         case ScreenState::Active:
             UpdateWidgets();
             OnActive();
+            if (m_state == ScreenState::Active) PlaceCursor();
             break;
         case ScreenState::Finishing:
             UpdateWidgets();
@@ -143,4 +154,30 @@ bool CGameInput::TakeDecide() {
 bool CGameInput::SawBack() {
     const CMyInput& input = GetMyInput();
     return input.IsButton2Triggered() || input.IsButton3Triggered();
+}
+
+int32_t CGameInput::UpDownStep() {
+    const CMyInput& input = GetMyInput();
+    if (input.IsUpPushed()) return -1;
+    return input.IsDownPushed() ? 1 : 0;
+}
+
+int32_t CGameInput::LeftRightStep() {
+    const CMyInput& input = GetMyInput();
+    if (input.IsLeftPushed()) return -1;
+    return input.IsRightPushed() ? 1 : 0;
+}
+
+int32_t CGameInput::Wrapped(int32_t choice, int32_t step, int32_t count) {
+    return ((choice + step) % count + count) % count;
+}
+
+void CGameInput::MoveChoice(int32_t& choice, int32_t step, int32_t count) {
+    PlayMenuSound(SoundEffectId::Cursor);
+    choice = Wrapped(choice, step, count);
+}
+
+void CGameInput::Leave() {
+    Finish();
+    if (m_parent != nullptr) m_parent->Reopen();
 }

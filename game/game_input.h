@@ -4,6 +4,9 @@
 // each screen's child. Screens are long-lived objects reached by ScreenId and
 // reused every time they open; the chain only points at them.
 #include <cstdint>
+#include <vector>
+
+class CWidget;
 
 // The screens by id (what CGameInput::GetScreen returns).
 struct ScreenId {
@@ -72,7 +75,11 @@ public:
     // The deepest screen of the chain (this object when it has no child).
     virtual CGameInput* GetTopmost();
     // Advances every member widget by one frame.
-    virtual void UpdateWidgets() {}
+    virtual void UpdateWidgets();
+    // Puts the screen's pointer on its choice; run after the input of every
+    // frame that leaves the screen active (the pointer rests off screen
+    // whenever its screen is not active). Screens without a pointer have none.
+    virtual void PlaceCursor() {}
 
     CGameInput* GetChild() const { return m_child; }
     CGameInput* GetParent() const { return m_parent; }
@@ -81,8 +88,8 @@ protected:
     // The shared state machine of the screen protocol, run by DoAction after
     // the child's action. Screens fill in the hooks below.
     void StepState();
-    // The screen's own picture (without the child).
-    virtual void DrawSelf() {}
+    // The screen's own picture (without the child): every member widget.
+    virtual void DrawSelf();
     // The end of the running animation: the screen's reference widget has
     // stopped (as a rule its move tween).
     virtual bool IsAnimationDone() { return true; }
@@ -99,6 +106,20 @@ protected:
     // sees the same press. A back is Button2 or Button3 triggered, not eaten.
     static bool TakeDecide();
     static bool SawBack();
+    // The pushed direction of the frame: -1 up (left), 1 down (right), 0 none;
+    // up and left win over down and right.
+    static int32_t UpDownStep();
+    static int32_t LeftRightStep();
+    // A step of a choice that wraps around `count` entries.
+    static int32_t Wrapped(int32_t choice, int32_t step, int32_t count);
+    // The same with the pointer's sound, as every menu moves its choice.
+    static void MoveChoice(int32_t& choice, int32_t step, int32_t count);
+    // Finishes and lets the screen below slide in again.
+    void Leave();
+
+    // The screen's widgets in drawing order, for the base UpdateWidgets and
+    // DrawSelf; screens that set none draw and advance their own.
+    std::vector<CWidget*> m_widgets;
 
     CGameInput* m_child = nullptr;
     CGameInput* m_parent = nullptr;

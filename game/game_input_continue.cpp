@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/my_input.h"
 #include "game/game_main.h"
 #include "game/screen_widgets.h"
 
@@ -24,6 +23,7 @@ void CGameInputContinue::Initialize() {
     SetUpWidget(m_counter, kCounterX, kCounterY, 40, 32, {ScreenArt::kOptionSheet.slot, OptionSheet::Glyph(0, false)});
     SetUpWidget(m_choices, kChoicesX, 0, 256, 48, {pause, PauseSheet::kContinueChoices});
     SetUpCursor(m_cursorWidget);
+    m_widgets = {&m_question, &m_counter, &m_choices, &m_cursorWidget};
 }
 
 void CGameInputContinue::ShowCounter() {
@@ -42,17 +42,17 @@ void CGameInputContinue::Open() {
     m_child = nullptr;
     m_cursor = kYes;
     m_state = ScreenState::Opening;
-    for (CWidget* w : {&m_question, &m_counter, &m_choices, &m_cursorWidget}) w->SetVisible(true);
-    m_question.MoveTo(kQuestionX, kQuestionX, 0, 0, 0, 0);
-    m_counter.MoveTo(kCounterX, kCounterX, kCounterY, kCounterY, 0, 0);
-    m_choices.MoveTo(kChoicesX, kChoicesX, 0, 0, 0, 0);
-    m_cursorWidget.MoveTo(640, 640, 480, 480, 0, 0);
+    for (CWidget* w : m_widgets) w->SetVisible(true);
+    PlaceWidget(m_question, kQuestionX, 0);
+    PlaceWidget(m_counter, kCounterX, kCounterY);
+    PlaceWidget(m_choices, kChoicesX, 0);
+    PlaceWidget(m_cursorWidget, kParkedCursor.restX, kParkedCursor.restY);
     ShowCounter();
 }
 
 void CGameInputContinue::Close() {
     m_state = ScreenState::Closed;
-    for (CWidget* w : {&m_question, &m_counter, &m_choices, &m_cursorWidget}) w->SetVisible(false);
+    for (CWidget* w : m_widgets) w->SetVisible(false);
 }
 
 void CGameInputContinue::Reopen() {
@@ -61,17 +61,9 @@ void CGameInputContinue::Reopen() {
     ShowCounter();
 }
 
-void CGameInputContinue::UpdateWidgets() {
-    m_question.Update();
-    m_counter.Update();
-    m_choices.Update();
-    m_cursorWidget.Update();
-}
-
-void CGameInputContinue::PlaceCursor() { m_cursorWidget.MoveTo(128 * m_cursor + 312, 128 * m_cursor + 312, -8, -8, 0, 0); }
+void CGameInputContinue::PlaceCursor() { PlaceWidget(m_cursorWidget, 128 * m_cursor + 312, -8); }
 
 void CGameInputContinue::OnActive() {
-    const CMyInput& input = GetMyInput();
     CGameMain& game = GetGameMain();
     if (TakeDecide()) {
         // No decide sound: the answer starts play or the title at once.
@@ -81,42 +73,7 @@ void CGameInputContinue::OnActive() {
             game.RetryStage();
         else
             PlayMenuSound(SoundEffectId::Refuse);
-    } else if (input.IsLeftPushed()) {
-        PlayMenuSound(SoundEffectId::Cursor);
-        m_cursor = m_cursor == kYes ? kNo : kYes;
-    } else if (input.IsRightPushed()) {
-        PlayMenuSound(SoundEffectId::Cursor);
-        m_cursor = m_cursor == kNo ? kYes : kNo;
+    } else if (const int32_t step = LeftRightStep()) {
+        MoveChoice(m_cursor, step, 2);
     }
-}
-
-void CGameInputContinue::DoAction() {
-    if (m_child != nullptr) m_child->DoAction();
-    switch (m_state) {
-        case ScreenState::Opening:
-            if (m_parent != nullptr && m_parent->GetState() != ScreenState::Closed) break;
-            UpdateWidgets();
-            m_state = ScreenState::Active;
-            break;
-        case ScreenState::Active:
-            UpdateWidgets();
-            OnActive();
-            if (m_state == ScreenState::Active) PlaceCursor();
-            break;
-        case ScreenState::Reopening:
-            if (m_child != nullptr && m_child->GetState() != ScreenState::Finished) break;
-            m_child = nullptr;
-            UpdateWidgets();
-            m_state = ScreenState::Active;
-            break;
-        default:
-            break;
-    }
-}
-
-void CGameInputContinue::DrawSelf() {
-    m_question.Draw();
-    m_counter.Draw();
-    m_choices.Draw();
-    m_cursorWidget.Draw();
 }

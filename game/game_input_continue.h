@@ -12,18 +12,13 @@ public:
     CGameInputContinue();
 
     void Initialize() override;
-    void DoAction() override;
     void Open() override;
     void Close() override;
     void Reopen() override;
-    void UpdateWidgets() override;
-    virtual void PlaceCursor();
+    void PlaceCursor() override;
 
     int32_t GetCursor() const { return m_cursor; }
     CWidget& GetCounter() { return m_counter; }
-
-protected:
-    void DrawSelf() override;
 
 private:
     void OnActive() override;

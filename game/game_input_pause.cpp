@@ -21,6 +21,7 @@ void CGameInputPause::Initialize() {
     SetUpWidget(m_prompt, 64, 48, 512, 16, {sheet, PauseSheet::kPrompt});
     // 60 frames shown, 30 frames of nothing.
     SetNormalAnimation(m_prompt, {{{sheet, PauseSheet::kPrompt}, 60}, {{ScreenArt::kBlankSlot, {0, 0, 0, 0}}, 30}});
+    m_widgets = {&m_banner, &m_prompt};
 }
 
 void CGameInputPause::Open() {
@@ -34,45 +35,19 @@ void CGameInputPause::Close() {
     m_prompt.SetVisible(false);
 }
 
-void CGameInputPause::UpdateWidgets() {
-    m_banner.Update();
-    m_prompt.Update();
+void CGameInputPause::OnOpened() {
+    // Every screen it is pushed on closes at once: no slide either way.
+    if (m_state == ScreenState::Reopening) m_prompt.SetVisible(true);
+    m_state = ScreenState::Active;
 }
 
-void CGameInputPause::DoAction() {
-    if (m_child != nullptr) m_child->DoAction();
-    switch (m_state) {
-        case ScreenState::Opening:
-            // Every screen it is pushed on closes at once: no slide.
-            if (m_parent != nullptr && m_parent->GetState() != ScreenState::Closed) break;
-            UpdateWidgets();
-            m_state = ScreenState::Active;
-            break;
-        case ScreenState::Active:
-            UpdateWidgets();
-            if (TakeDecide()) {
-                PlayMenuSound(SoundEffectId::Decide);
-                Push(ScreenId::PauseMenu);
-            } else if (GetMyInput().IsPushed(InputRow::Pause)) {
-                // Back to play, without a sound.
-                Finish();
-                if (m_parent != nullptr) m_parent->Reopen();
-                CGameStateController::GetInstance().ChangeState(kPlayState);
-            }
-            break;
-        case ScreenState::Reopening:
-            if (m_child != nullptr && m_child->GetState() != ScreenState::Finished) break;
-            m_child = nullptr;
-            UpdateWidgets();
-            m_state = ScreenState::Active;
-            m_prompt.SetVisible(true);
-            break;
-        default:
-            break;
+void CGameInputPause::OnActive() {
+    if (TakeDecide()) {
+        PlayMenuSound(SoundEffectId::Decide);
+        Push(ScreenId::PauseMenu);
+    } else if (GetMyInput().IsPushed(InputRow::Pause)) {
+        // Back to play, without a sound.
+        Leave();
+        CGameStateController::GetInstance().ChangeState(kPlayState);
     }
-}
-
-void CGameInputPause::DrawSelf() {
-    m_banner.Draw();
-    m_prompt.Draw();
 }

@@ -10,15 +10,13 @@ public:
     CGameInputPause();
 
     void Initialize() override;
-    void DoAction() override;
     void Open() override;
     void Close() override;
-    void UpdateWidgets() override;
-
-protected:
-    void DrawSelf() override;
 
 private:
+    void OnActive() override;
+    void OnOpened() override;
+
     CWidget m_banner;
     CWidget m_prompt;
 };

@@ -13,26 +13,19 @@ public:
     CGameInputPauseMenu();
 
     void Initialize() override;
-    void DoAction() override;
     void Open() override;
     void Finish() override;
     void Close() override;
     void Reopen() override;
-    void UpdateWidgets() override;
-    virtual void PlaceCursor();
+    void PlaceCursor() override;
 
     int32_t GetCursor() const { return m_cursor; }
 
-protected:
-    void DrawSelf() override;
-
 private:
+    bool IsAnimationDone() override;
     void OnActive() override;
     void OnDecide();
     void SlideEntries(bool in);
-    // The widgets in member order: shade, entry 0, caption 0, entry 1,
-    // caption 1, entries 2-4, cursor.
-    CWidget* Widgets(int32_t i);
 
     CWidget m_shade;
     CWidget m_entry0;

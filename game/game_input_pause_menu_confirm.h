@@ -12,23 +12,18 @@ public:
     CGameInputPauseMenuConfirm();
 
     void Initialize() override;
-    void DoAction() override;
     void Open() override;
     void Finish() override;
-    void UpdateWidgets() override;
-    virtual void PlaceCursor();
+    void PlaceCursor() override;
     // 0 retry from the continue point, 1 restart the area, other: the title.
     virtual void SetKind(int32_t kind) { m_kind = kind; }
 
     int32_t GetCursor() const { return m_cursor; }
     int32_t GetKind() const { return m_kind; }
 
-protected:
-    void DrawSelf() override;
-
 private:
+    bool IsAnimationDone() override;
     void OnActive() override;
-    void Back();
 
     CWidget m_question;
     CWidget m_cursorWidget;

@@ -1,7 +1,6 @@
 #include "game/game_input_title_character_select.h"
 
 #include "engine/effect.h"
-#include "engine/my_input.h"
 #include "engine/sound_manager.h"
 #include "game/game_main.h"
 #include "game/screen_widgets.h"
@@ -31,8 +30,7 @@ constexpr int32_t kFigureY = 384, kFigureEntryX = -256;
 constexpr int32_t kPlateX = 256, kPlateY = 64, kPlateEntryX = 640;
 constexpr int32_t kPortraitX = 128, kPortraitY = -32, kPortraitEntryX = 640, kPortraitTakeX = 384;
 constexpr int32_t kHeadingEntryY = -64;
-constexpr int32_t kSlideFrames = 20;
-constexpr int32_t kEase = 2;  // decelerating, every tween of this screen
+constexpr SlideTiming kSlide{20, 2, 2};  // decelerating, every tween of this screen
 constexpr int32_t kFlashFrames = 60;
 constexpr int32_t kGrey = 128;
 
@@ -60,16 +58,20 @@ void CGameInputTitleCharacterSelect::Initialize() {
     SetUpWidget(m_cursorIcon, 640, 480, 64, 64, {ScreenArt::kCursor0.slot, CursorArt::kFrame});
 }
 
+void CGameInputTitleCharacterSelect::Slide(bool in) {
+    SlideWidget(m_heading, {0, 0, 0, kHeadingEntryY}, in, kSlide);
+    for (int k = 0; k < 3; ++k) {
+        SlideWidget(m_figures[k], {kHeroines[k].figureX, kFigureY, kFigureEntryX, kFigureY}, in, kSlide);
+        SlideWidget(m_plates[k], {kPlateX, kPlateY, kPlateEntryX, kPlateY}, in, kSlide);
+        SlideWidget(m_portraits[k], {kPortraitX, kPortraitY, kPortraitEntryX, kPortraitY}, in, kSlide);
+    }
+}
+
 void CGameInputTitleCharacterSelect::Open() {
     m_child = nullptr;
     m_cursor = 0;
     m_state = ScreenState::Opening;
-    m_heading.MoveTo(0, 0, kHeadingEntryY, 0, kSlideFrames, kEase);
-    for (int k = 0; k < 3; ++k) {
-        m_figures[k].MoveTo(kFigureEntryX, kHeroines[k].figureX, kFigureY, kFigureY, kSlideFrames, kEase);
-        m_plates[k].MoveTo(kPlateEntryX, kPlateX, kPlateY, kPlateY, kSlideFrames, kEase);
-        m_portraits[k].MoveTo(kPortraitEntryX, kPortraitX, kPortraitY, kPortraitY, kSlideFrames, kEase);
-    }
+    Slide(true);
     for (int k = 0; k < 3; ++k) {
         bool chosen = k == 0;
         int32_t tint = chosen ? 255 : kGrey;
@@ -82,12 +84,7 @@ void CGameInputTitleCharacterSelect::Open() {
 
 void CGameInputTitleCharacterSelect::Finish() {
     m_state = ScreenState::Finishing;
-    m_heading.MoveTo(0, 0, 0, kHeadingEntryY, kSlideFrames, kEase);
-    for (int k = 0; k < 3; ++k) {
-        m_figures[k].MoveTo(kHeroines[k].figureX, kFigureEntryX, kFigureY, kFigureY, kSlideFrames, kEase);
-        m_plates[k].MoveTo(kPlateX, kPlateEntryX, kPlateY, kPlateY, kSlideFrames, kEase);
-        m_portraits[k].MoveTo(kPortraitX, kPortraitEntryX, kPortraitY, kPortraitY, kSlideFrames, kEase);
-    }
+    Slide(false);
 }
 
 void CGameInputTitleCharacterSelect::Close() {
@@ -115,12 +112,11 @@ void CGameInputTitleCharacterSelect::Take(int32_t k) {
     m_figures[k].SetColor(255, 255, 255);
     m_plates[k].SetVisible(true);
     m_portraits[k].SetVisible(true);
-    m_portraits[k].FadeInOut(kSlideFrames, true);
-    m_portraits[k].MoveTo(kPortraitTakeX, kPortraitX, kPortraitY, kPortraitY, kSlideFrames, kEase);
+    m_portraits[k].FadeInOut(kSlide.frames, true);
+    m_portraits[k].MoveTo(kPortraitTakeX, kPortraitX, kPortraitY, kPortraitY, kSlide.frames, kSlide.easingIn);
 }
 
 void CGameInputTitleCharacterSelect::OnActive() {
-    const CMyInput& input = GetMyInput();
     if (TakeDecide()) {
         PlayMenuSound(SoundEffectId::Decide);
         GetGameMain().m_heroine = m_cursor + 1;
@@ -128,17 +124,11 @@ void CGameInputTitleCharacterSelect::OnActive() {
         Close();
     } else if (SawBack()) {
         StopMusic();
-        Finish();
-        if (m_parent != nullptr) m_parent->Reopen();
-    } else if (input.IsLeftPushed()) {
+        Leave();
+    } else if (const int32_t step = LeftRightStep()) {
         PlayMenuSound(SoundEffectId::Cursor);
         LetGo(m_cursor);
-        m_cursor = m_cursor == 0 ? 2 : m_cursor - 1;
-        Take(m_cursor);
-    } else if (input.IsRightPushed()) {
-        PlayMenuSound(SoundEffectId::Cursor);
-        LetGo(m_cursor);
-        m_cursor = m_cursor == 2 ? 0 : m_cursor + 1;
+        m_cursor = Wrapped(m_cursor, step, 3);
         Take(m_cursor);
     }
 }

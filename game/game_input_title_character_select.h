@@ -27,6 +27,7 @@ protected:
 
 private:
     void OnActive() override;
+    void Slide(bool in);
     void LetGo(int32_t heroine);
     void Take(int32_t heroine);
 

@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr int32_t kSlideFrames = 20;
-constexpr int32_t kEaseOut = 2, kEaseIn = 1;
+constexpr SlideTiming kSlide{20, 2, 1};  // decelerating in, accelerating out
 constexpr int32_t kHiddenY = -64;  // pause mode: the difficulty stays above the screen
 
 enum Row { kDifficultyRow = 0, kFirstButtonRow = 5, kPauseRow = 8 };
@@ -31,27 +30,12 @@ constexpr KeyRow kRowBindings[CGameInputTitleOption::kKeyRows] = {
     {11, 7, InputRow::Pause, InputRow::Pause},
 };
 
-// Where a widget rests and where it slides from, and whether pause mode
-// keeps it above the screen.
-struct Placement {
-    int32_t restX, restY;
-    int32_t entryX, entryY;
-    bool hiddenInPause;
-};
-
 // Rows 0, 2, 4, 6 (Up, Left, Jump, Attack2) come from the left, the others
 // from the right.
 constexpr bool FromLeft(int32_t k) { return k % 2 == 0; }
 
 constexpr int32_t kRowLabelY = 136, kCellY = 144, kRowPitch = 36;
 constexpr int32_t kKeyCellX = 288, kPadCellX = 480;
-
-void SetUpCell(CWidgetKeyConfig& cell, int32_t x, int32_t y) {
-    const int32_t sheet = ScreenArt::kOptionSheet.slot;
-    SetUpWidget(cell, x, y, 40, 32, {sheet, OptionSheet::Glyph(0, false)});
-    const WidgetImageFrame yellow{sheet, OptionSheet::Glyph(0, true).x, OptionSheet::Glyph(0, true).y, 40, 32, 60};
-    cell.SetImageList(kWidgetSelected, &yellow, 1);
-}
 
 }  // namespace
 
@@ -72,40 +56,45 @@ void CGameInputTitleOption::Initialize() {
     for (int32_t k = 0; k < kKeyRows; ++k) {
         SetUpWidget(m_rowLabels[k], FromLeft(k) ? -576 : 704, kRowLabelY + kRowPitch * k, 192, 48,
                     {sheet, OptionSheet::ActionName(k)});
-        SetUpCell(m_keyCells[k], FromLeft(k) ? -352 : 928, kCellY + kRowPitch * k);
-        SetUpCell(m_padCells[k], FromLeft(k) ? -160 : 1120, kCellY + kRowPitch * k);
+        SetUpGlyphCell(m_keyCells[k], FromLeft(k) ? -352 : 928, kCellY + kRowPitch * k);
+        SetUpGlyphCell(m_padCells[k], FromLeft(k) ? -160 : 1120, kCellY + kRowPitch * k);
     }
     SetUpWidget(m_backLabel, -576, 424, 192, 48, {sheet, OptionSheet::kBackWhite});
     SetUpWidget(m_difficultyPicture, -352, 64, 128, 48, {sheet, OptionSheet::DifficultyName(1)});
     // The controller has no say over the directions.
     for (int32_t k = 0; k < 4; ++k) m_padCells[k].SetEnabled(false);
     SetUpCursor(m_cursor);
+    m_widgets = {&m_header, &m_difficultyLabel, &m_keyConfigLabel, &m_keyboardHeading, &m_joypadHeading};
+    for (CWidget& w : m_rowLabels) m_widgets.push_back(&w);
+    m_widgets.push_back(&m_backLabel);
+    m_widgets.push_back(&m_difficultyPicture);
+    for (CWidget& w : m_keyCells) m_widgets.push_back(&w);
+    for (CWidget& w : m_padCells) m_widgets.push_back(&w);
+    m_widgets.push_back(&m_cursor);
 }
 
 void CGameInputTitleOption::Slide(bool in) {
     const bool pause = m_mode == kPauseMode;
-    auto move = [&](CWidget& w, Placement p) {
-        if (p.hiddenInPause && pause) p.restY = p.entryY = kHiddenY;
-        if (in)
-            w.MoveTo(p.entryX, p.restX, p.entryY, p.restY, kSlideFrames, kEaseOut);
-        else
-            w.MoveTo(p.restX, p.entryX, p.restY, p.entryY, kSlideFrames, kEaseIn);
+    // The difficulty row's widgets: pause mode keeps them above the screen.
+    auto moveDifficulty = [&](CWidget& w, SlidePath path) {
+        if (pause) path.restY = path.awayY = kHiddenY;
+        SlideWidget(w, path, in, kSlide);
     };
-    move(m_header, {0, 0, 0, kHiddenY, true});
-    move(m_difficultyLabel, {64, 64, -576, 64, true});
-    move(m_keyConfigLabel, {64, 100, 704, 100, false});
-    move(m_keyboardHeading, {288, 100, 928, 100, false});
-    move(m_joypadHeading, {480, 100, 1120, 100, false});
+    moveDifficulty(m_header, {0, 0, 0, kHiddenY});
+    moveDifficulty(m_difficultyLabel, {64, 64, -576, 64});
+    SlideWidget(m_keyConfigLabel, {64, 100, 704, 100}, in, kSlide);
+    SlideWidget(m_keyboardHeading, {288, 100, 928, 100}, in, kSlide);
+    SlideWidget(m_joypadHeading, {480, 100, 1120, 100}, in, kSlide);
     for (int32_t k = 0; k < kKeyRows; ++k) {
         const bool left = FromLeft(k);
         const int32_t labelY = kRowLabelY + kRowPitch * k, cellY = kCellY + kRowPitch * k;
-        move(m_rowLabels[k], {64, labelY, left ? -576 : 704, labelY, false});
-        move(m_keyCells[k], {kKeyCellX, cellY, left ? -352 : 928, cellY, false});
-        move(m_padCells[k], {kPadCellX, cellY, left ? -160 : 1120, cellY, false});
+        SlideWidget(m_rowLabels[k], {64, labelY, left ? -576 : 704, labelY}, in, kSlide);
+        SlideWidget(m_keyCells[k], {kKeyCellX, cellY, left ? -352 : 928, cellY}, in, kSlide);
+        SlideWidget(m_padCells[k], {kPadCellX, cellY, left ? -160 : 1120, cellY}, in, kSlide);
     }
-    move(m_backLabel, {64, 424, -576, 424, false});
-    move(m_difficultyPicture, {288, 64, -352, 64, true});
-    m_cursor.MoveTo(640, 640, 480, 480, kSlideFrames, in ? kEaseOut : kEaseIn);
+    SlideWidget(m_backLabel, {64, 424, -576, 424}, in, kSlide);
+    moveDifficulty(m_difficultyPicture, {288, 64, -352, 64});
+    SlideWidget(m_cursor, kParkedCursor, in, kSlide);
 }
 
 void CGameInputTitleOption::Open() {
@@ -130,16 +119,6 @@ void CGameInputTitleOption::Finish() {
     GetGameMain().SaveSettings();
 }
 
-void CGameInputTitleOption::UpdateWidgets() {
-    for (CWidget* w : {&m_header, &m_difficultyLabel, &m_keyConfigLabel, &m_keyboardHeading, &m_joypadHeading}) w->Update();
-    for (CWidget& w : m_rowLabels) w.Update();
-    m_backLabel.Update();
-    m_difficultyPicture.Update();
-    for (CWidget& w : m_keyCells) w.Update();
-    for (CWidget& w : m_padCells) w.Update();
-    m_cursor.Update();
-}
-
 CWidgetKeyConfig* CGameInputTitleOption::GetKeyCell() {
     if (m_row < 1 || m_row > kKeyRows) return nullptr;
     return &KeyCell(m_row, m_column);
@@ -149,16 +128,17 @@ void CGameInputTitleOption::PlaceCursor() {
     int32_t x = 8, y = kRowPitch * m_row + 92;
     if (m_row == kDifficultyRow) y = kRowPitch * m_row + 56;
     if (m_row >= 1 && m_row <= kKeyRows) x = m_column == 0 ? 232 : 424;
-    m_cursor.MoveTo(x, x, y, y, 0, 0);
+    PlaceWidget(m_cursor, x, y);
 }
+
+bool CGameInputTitleOption::IsAnimationDone() { return !m_header.IsMoving(); }
 
 void CGameInputTitleOption::ShowDifficulty() {
     // The three names of the sheet; a difficulty from outside 0-2 shows Normal.
     int32_t d = GetGameMain().m_difficulty;
     if (d < 0 || d > 2) d = 1;
-    const ArtRect r = OptionSheet::DifficultyName(d);
-    const WidgetImageFrame name{ScreenArt::kOptionSheet.slot, r.x, r.y, r.w, r.h, 999};
-    for (int list = kWidgetNormal; list < kWidgetLists; ++list) m_difficultyPicture.SetImageList(list, &name, 1);
+    const ScreenImage name{ScreenArt::kOptionSheet.slot, OptionSheet::DifficultyName(d)};
+    for (int list = kWidgetNormal; list < kWidgetLists; ++list) SetImage(m_difficultyPicture, list, name, 999);
 }
 
 void CGameInputTitleOption::LoadKeyAssignments() {
@@ -194,11 +174,6 @@ void CGameInputTitleOption::StoreKeyAssignments() {
     input.m_rows[static_cast<int>(fed)][1] = -1;
 }
 
-void CGameInputTitleOption::Leave() {
-    Finish();
-    if (m_parent != nullptr) m_parent->Reopen();
-}
-
 void CGameInputTitleOption::MoveRow(int32_t step) {
     PlayMenuSound(SoundEffectId::Cursor);
     m_row += step;
@@ -221,7 +196,6 @@ void CGameInputTitleOption::OnSideways(int32_t step) {
 }
 
 void CGameInputTitleOption::OnActive() {
-    const CMyInput& input = GetMyInput();
     if (TakeDecide()) {
         if (m_row == kBackRow) {
             PlayMenuSound(SoundEffectId::Decide);
@@ -239,14 +213,10 @@ void CGameInputTitleOption::OnActive() {
         }
     } else if (SawBack()) {
         Leave();
-    } else if (input.IsUpPushed()) {
-        MoveRow(-1);
-    } else if (input.IsDownPushed()) {
-        MoveRow(1);
-    } else if (input.IsLeftPushed()) {
-        OnSideways(-1);
-    } else if (input.IsRightPushed()) {
-        OnSideways(1);
+    } else if (const int32_t step = UpDownStep()) {
+        MoveRow(step);
+    } else if (const int32_t step = LeftRightStep()) {
+        OnSideways(step);
     }
 }
 
@@ -298,41 +268,7 @@ void CGameInputTitleOption::CaptureButton() {
     }
 }
 
-void CGameInputTitleOption::DoAction() {
-    if (m_child != nullptr) m_child->DoAction();
-    switch (m_state) {
-        case ScreenState::Opening:
-            if (m_parent != nullptr && m_parent->GetState() != ScreenState::Closed) break;
-            UpdateWidgets();
-            if (!m_header.IsMoving()) m_state = ScreenState::Active;
-            break;
-        case ScreenState::Active:
-            UpdateWidgets();
-            OnActive();
-            // The pointer rests off screen once the screen is leaving.
-            if (m_state == ScreenState::Active) PlaceCursor();
-            break;
-        case ScreenState::Finishing:
-            UpdateWidgets();
-            if (!m_header.IsMoving()) m_state = ScreenState::Finished;
-            break;
-        case ScreenState::Special7:
-            CaptureKey();
-            break;
-        case ScreenState::Special8:
-            CaptureButton();
-            break;
-        default:
-            break;
-    }
-}
-
-void CGameInputTitleOption::DrawSelf() {
-    for (CWidget* w : {&m_header, &m_difficultyLabel, &m_keyConfigLabel, &m_keyboardHeading, &m_joypadHeading}) w->Draw();
-    for (CWidget& w : m_rowLabels) w.Draw();
-    m_backLabel.Draw();
-    m_difficultyPicture.Draw();
-    for (CWidget& w : m_keyCells) w.Draw();
-    for (CWidget& w : m_padCells) w.Draw();
-    m_cursor.Draw();
+void CGameInputTitleOption::OnOtherState() {
+    if (m_state == ScreenState::Special7) CaptureKey();
+    else if (m_state == ScreenState::Special8) CaptureButton();
 }

@@ -20,11 +20,9 @@ public:
     CGameInputTitleOption();
 
     void Initialize() override;
-    void DoAction() override;
     void Open() override;
     void Finish() override;
-    void UpdateWidgets() override;
-    virtual void PlaceCursor();
+    void PlaceCursor() override;
     virtual void LoadKeyAssignments();
     virtual void ShowDifficulty();
     virtual void StoreKeyAssignments();
@@ -39,13 +37,12 @@ public:
     CWidgetKeyConfig& KeyCell(int32_t row, int32_t column) { return column == 0 ? m_keyCells[row - 1] : m_padCells[row - 1]; }
     CWidget& GetCursorWidget() { return m_cursor; }
 
-protected:
-    void DrawSelf() override;
-
 private:
+    bool IsAnimationDone() override;
     void OnActive() override;
+    // The key captures: state 7 the keyboard, state 8 the controller.
+    void OnOtherState() override;
     void Slide(bool in);
-    void Leave();
     void MoveRow(int32_t step);
     void OnSideways(int32_t step);
     void CaptureKey();

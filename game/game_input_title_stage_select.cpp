@@ -1,13 +1,11 @@
 #include "game/game_input_title_stage_select.h"
 
-#include "engine/my_input.h"
 #include "game/game_main.h"
 #include "game/screen_widgets.h"
 
 namespace {
 
-constexpr int32_t kSlideFrames = 20;
-constexpr int32_t kEase = 2;  // decelerating, both ways
+constexpr SlideTiming kSlide{20, 2, 2};  // decelerating, both ways
 constexpr int32_t kStagesPerArea = 5;
 constexpr int32_t kAreas = 3;
 constexpr int32_t kCellY = 144, kRowPitch = 36;
@@ -45,10 +43,7 @@ CGameInputTitleStageSelect::CGameInputTitleStageSelect() { Initialize(); }
 void CGameInputTitleStageSelect::Initialize() {
     const int32_t sheet = ScreenArt::kOptionSheet.slot;
     for (int32_t i = 0; i < kCells; ++i) {
-        SetUpWidget(m_cells[i], 0, 0, 40, 32, {sheet, OptionSheet::Glyph(0, false)});
-        const ArtRect yellow = OptionSheet::Glyph(0, true);
-        const WidgetImageFrame selected{sheet, yellow.x, yellow.y, yellow.w, yellow.h, 60};
-        m_cells[i].SetImageList(kWidgetSelected, &selected, 1);
+        SetUpGlyphCell(m_cells[i], 0, 0);
         const bool grid = i < kAreas * kStagesPerArea;
         m_cells[i].m_label[0] = grid ? i / kStagesPerArea + 1 : i - kAreas * kStagesPerArea + 4;
         m_cells[i].m_label[1] = grid ? i % kStagesPerArea + 1 : 1;
@@ -58,8 +53,9 @@ void CGameInputTitleStageSelect::Initialize() {
     const ArtRect white = OptionSheet::kBackWhite, yellow = OptionSheet::kBackYellow;
     const int32_t w = OptionSheet::kBackInkWidth;
     SetUpWidget(m_back, kBackX, kBackEntryY, w, 48, {sheet, {white.x, white.y, w, white.h}});
-    const WidgetImageFrame selected{sheet, yellow.x, yellow.y, w, yellow.h, 60};
-    m_back.SetImageList(kWidgetSelected, &selected, 1);
+    SetImage(m_back, kWidgetSelected, {sheet, {yellow.x, yellow.y, w, yellow.h}}, 60);
+    m_widgets = {&m_header, &m_back};
+    for (CWidgetStageSelect& cell : m_cells) m_widgets.push_back(&cell);
 }
 
 CWidget* CGameInputTitleStageSelect::CellAt(int32_t row, int32_t column) {
@@ -71,20 +67,14 @@ CWidget* CGameInputTitleStageSelect::CellAt(int32_t row, int32_t column) {
 }
 
 void CGameInputTitleStageSelect::Slide(bool in) {
-    auto move = [in](CWidget& w, int32_t restX, int32_t restY, int32_t entryX, int32_t entryY) {
-        if (in)
-            w.MoveTo(entryX, restX, entryY, restY, kSlideFrames, kEase);
-        else
-            w.MoveTo(restX, entryX, restY, entryY, kSlideFrames, kEase);
-    };
-    move(m_header, 0, 0, 0, kHeaderEntryY);
-    move(m_back, kBackX, kBackY, kBackX, kBackEntryY);
+    SlideWidget(m_header, {0, 0, 0, kHeaderEntryY}, in, kSlide);
+    SlideWidget(m_back, {kBackX, kBackY, kBackX, kBackEntryY}, in, kSlide);
     for (int32_t i = 0; i < kCells; ++i) {
         const bool grid = i < kAreas * kStagesPerArea;
         const int32_t column = grid ? i / kStagesPerArea : kAreas + i - kAreas * kStagesPerArea;
         const int32_t row = grid ? i % kStagesPerArea : 0;
         const int32_t x = m_columnX[column], y = kCellY + kRowPitch * row;
-        move(m_cells[i], x, y, x + EntryOffset(i), y);
+        SlideWidget(m_cells[i], {x, y, x + EntryOffset(i), y}, in, kSlide);
     }
 }
 
@@ -128,41 +118,19 @@ void CGameInputTitleStageSelect::Close() {
     Slide(false);
 }
 
-void CGameInputTitleStageSelect::UpdateWidgets() {
-    m_header.Update();
-    m_back.Update();
-    for (CWidgetStageSelect& cell : m_cells) cell.Update();
-}
+bool CGameInputTitleStageSelect::IsAnimationDone() { return !m_header.IsMoving(); }
 
-void CGameInputTitleStageSelect::Leave() {
-    Finish();
-    if (m_parent != nullptr) m_parent->Reopen();
-}
-
-void CGameInputTitleStageSelect::SearchRow(int32_t step) {
-    // Back is always visible, so ten steps always find something.
-    for (int32_t tries = 0; tries < kBackRow + 1; ++tries) {
-        m_row += step;
-        if (m_row < 0) m_row = kBackRow;
-        if (m_row > kBackRow) m_row = 0;
-        CWidget* cell = GetCell();
-        if (cell != nullptr && cell->IsVisible()) break;
-    }
-}
-
-void CGameInputTitleStageSelect::SearchColumn(int32_t step) {
-    // At the latest the search comes back to the column it started from.
-    for (int32_t tries = 0; tries < kColumns; ++tries) {
-        m_column += step;
-        if (m_column < 0) m_column = kColumns - 1;
-        if (m_column >= kColumns) m_column = 0;
+void CGameInputTitleStageSelect::Search(int32_t& index, int32_t count, int32_t step) {
+    // At the latest the search comes back to where it started; Back is always
+    // visible, so a row search always finds something.
+    for (int32_t tries = 0; tries < count; ++tries) {
+        index = Wrapped(index, step, count);
         CWidget* cell = GetCell();
         if (cell != nullptr && cell->IsVisible()) break;
     }
 }
 
 void CGameInputTitleStageSelect::OnActive() {
-    const CMyInput& input = GetMyInput();
     if (TakeDecide()) {
         PlayMenuSound(SoundEffectId::Decide);
         if (m_row == kBackRow) {
@@ -177,50 +145,12 @@ void CGameInputTitleStageSelect::OnActive() {
         Leave();
         return;
     }
-    const bool up = input.IsUpPushed(), down = !up && input.IsDownPushed();
-    const bool left = !up && !down && input.IsLeftPushed();
-    const bool right = !up && !down && !left && input.IsRightPushed();
-    if (!up && !down && !left && !right) return;
+    const int32_t vertical = UpDownStep();
+    const int32_t sideways = vertical != 0 ? 0 : LeftRightStep();
+    if (vertical == 0 && sideways == 0) return;
     PlayMenuSound(SoundEffectId::Cursor);
     if (CWidget* cell = GetCell()) cell->SetSelected(false);
-    if (up || down) SearchRow(up ? -1 : 1);
-    else if (m_row != kBackRow) SearchColumn(left ? -1 : 1);
+    if (vertical != 0) Search(m_row, kBackRow + 1, vertical);
+    else if (m_row != kBackRow) Search(m_column, kColumns, sideways);
     if (CWidget* cell = GetCell()) cell->SetSelected(true);
-}
-
-void CGameInputTitleStageSelect::DoAction() {
-    if (m_child != nullptr) m_child->DoAction();
-    switch (m_state) {
-        case ScreenState::Opening:
-            if (m_parent != nullptr && m_parent->GetState() != ScreenState::Closed) break;
-            UpdateWidgets();
-            if (!m_header.IsMoving()) m_state = ScreenState::Active;
-            break;
-        case ScreenState::Active:
-            UpdateWidgets();
-            OnActive();
-            break;
-        case ScreenState::Finishing:
-            UpdateWidgets();
-            if (!m_header.IsMoving()) m_state = ScreenState::Finished;
-            break;
-        case ScreenState::Closing:
-            UpdateWidgets();
-            if (!m_header.IsMoving()) m_state = ScreenState::Closed;
-            break;
-        case ScreenState::Reopening:
-            if (m_child != nullptr && m_child->GetState() != ScreenState::Finished) break;
-            m_child = nullptr;
-            UpdateWidgets();
-            if (!m_header.IsMoving()) m_state = ScreenState::Active;
-            break;
-        default:
-            break;
-    }
-}
-
-void CGameInputTitleStageSelect::DrawSelf() {
-    m_header.Draw();
-    m_back.Draw();
-    for (CWidgetStageSelect& cell : m_cells) cell.Draw();
 }

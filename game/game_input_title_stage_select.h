@@ -18,12 +18,10 @@ public:
     CGameInputTitleStageSelect();
 
     void Initialize() override;
-    void DoAction() override;
     void Open() override;
     void Finish() override;
     void Close() override;
     void Reopen() override;
-    void UpdateWidgets() override;
 
     // The widget of (m_row, m_column); none where the grid has nothing.
     CWidget* GetCell() { return CellAt(m_row, m_column); }
@@ -34,17 +32,14 @@ public:
     CWidgetStageSelect& Cell(int32_t index) { return m_cells[index]; }
     CWidget& GetBack() { return m_back; }
 
-protected:
-    void DrawSelf() override;
-
 private:
+    bool IsAnimationDone() override;
     void OnActive() override;
     CWidget* CellAt(int32_t row, int32_t column);
     void Slide(bool in);
-    void Leave();
-    // Moves the selection a step at a time until a visible widget is found.
-    void SearchRow(int32_t step);
-    void SearchColumn(int32_t step);
+    // Moves the row or the column (`index`, wrapping around `count`) a step
+    // at a time until a visible widget is found.
+    void Search(int32_t& index, int32_t count, int32_t step);
 
     CWidgetStageSelect m_cells[kCells];
     CWidget m_header;

@@ -18,18 +18,15 @@ public:
     void Finish() override;
     void Close() override;
     void Reopen() override;
-    void UpdateWidgets() override;
+    void PlaceCursor() override;
 
     int32_t GetCursor() const { return m_cursor; }
 
-protected:
-    void DrawSelf() override;
-
 private:
-    void SlideIn();
-    void SlideOut();
+    bool IsAnimationDone() override;
+    void OnActive() override;
+    void Slide(bool in);
     void OnDecide();
-    void PlaceCursor();
 
     CWidget m_logo;
     CWidget m_entries[4];

@@ -36,6 +36,26 @@ void SetUpCursor(CWidget& widget) {
     SetNormalAnimation(widget, {{first, 20}, {second, 20}});
 }
 
+void SetImage(CWidget& widget, int32_t list, ScreenImage image, int32_t frames) {
+    const WidgetImageFrame record = Record(image, frames);
+    widget.SetImageList(list, &record, 1);
+}
+
+void SetUpGlyphCell(CWidget& cell, int32_t x, int32_t y) {
+    const int32_t sheet = ScreenArt::kOptionSheet.slot;
+    SetUpWidget(cell, x, y, 40, 32, {sheet, OptionSheet::Glyph(0, false)});
+    SetImage(cell, kWidgetSelected, {sheet, OptionSheet::Glyph(0, true)}, 60);
+}
+
+void PlaceWidget(CWidget& widget, int32_t x, int32_t y) { widget.MoveTo(x, x, y, y, 0, 0); }
+
+void SlideWidget(CWidget& widget, SlidePath path, bool in, SlideTiming timing) {
+    if (in)
+        widget.MoveTo(path.awayX, path.restX, path.awayY, path.restY, timing.frames, timing.easingIn);
+    else
+        widget.MoveTo(path.restX, path.awayX, path.restY, path.awayY, timing.frames, timing.easingOut);
+}
+
 MenuSoundObserver g_menuSoundObserver = nullptr;
 
 void PlayMenuSound(SoundEffectId id) {

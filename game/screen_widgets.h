@@ -28,6 +28,27 @@ struct ScreenFrame {
 void SetNormalAnimation(CWidget& widget, std::initializer_list<ScreenFrame> frames);
 // The two-frame pointer of the menus (slots 576 and 577, 20 frames each).
 void SetUpCursor(CWidget& widget);
+// One state's list becomes a single picture shown for its frames.
+void SetImage(CWidget& widget, int32_t list, ScreenImage image, int32_t frames);
+// A digit cell of the options sheet at (x, y): white, yellow when selected.
+void SetUpGlyphCell(CWidget& cell, int32_t x, int32_t y);
+
+// Puts a widget at (x, y) at once.
+void PlaceWidget(CWidget& widget, int32_t x, int32_t y);
+// Where a sliding widget rests, and where it comes from and goes back to.
+struct SlidePath {
+    int32_t restX, restY;
+    int32_t awayX, awayY;
+};
+// The pointer rests at (640, 480), off screen, while its screen is not active.
+constexpr SlidePath kParkedCursor{640, 480, 640, 480};
+// How a screen slides: its frames and the easing of each way.
+struct SlideTiming {
+    int32_t frames;
+    int32_t easingIn, easingOut;
+};
+// Slides a widget in from away to its rest, or out from its rest to away.
+void SlideWidget(CWidget& widget, SlidePath path, bool in, SlideTiming timing);
 
 // Every sound of the screens goes through here.
 void PlayMenuSound(SoundEffectId id);
