@@ -214,6 +214,27 @@ struct Mask {
     float At(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 0.0f : a[y * w + x]; }
 };
 
+// Loads each glyph of a text in turn and hands it to `use` with its pen
+// position, kerning included; the pen starts at `start`. Gives the pen's end.
+template <typename Use>
+int WalkGlyphs(FT_Face ft, const std::string& text, int start, FT_Int32 loadFlags, Use use) {
+    int pen = start;
+    FT_UInt prev = 0;
+    for (unsigned char ch : text) {
+        FT_UInt gi = FT_Get_Char_Index(ft, ch);
+        if (prev && gi && FT_HAS_KERNING(ft)) {
+            FT_Vector k;
+            FT_Get_Kerning(ft, prev, gi, FT_KERNING_DEFAULT, &k);
+            pen += static_cast<int>(k.x >> 6);
+        }
+        FT_Load_Glyph(ft, gi, loadFlags);
+        use(ft->glyph, pen);
+        pen += static_cast<int>(ft->glyph->advance.x >> 6);
+        prev = gi;
+    }
+    return pen;
+}
+
 Mask RenderText(Face face, int size, const std::string& text, int pad) {
     FT_Face ft = nullptr;
     if (FT_New_Face(Library(), FontPath(face), 0, &ft)) {
@@ -224,34 +245,12 @@ Mask RenderText(Face face, int size, const std::string& text, int pad) {
     int asc = static_cast<int>(ft->size->metrics.ascender >> 6);
     int desc = static_cast<int>(-(ft->size->metrics.descender >> 6));
     // Width from the advances, with kerning.
-    int pen = 0;
-    FT_UInt prev = 0;
-    for (unsigned char ch : text) {
-        FT_UInt gi = FT_Get_Char_Index(ft, ch);
-        if (prev && gi && FT_HAS_KERNING(ft)) {
-            FT_Vector k;
-            FT_Get_Kerning(ft, prev, gi, FT_KERNING_DEFAULT, &k);
-            pen += static_cast<int>(k.x >> 6);
-        }
-        FT_Load_Glyph(ft, gi, FT_LOAD_DEFAULT);
-        pen += static_cast<int>(ft->glyph->advance.x >> 6);
-        prev = gi;
-    }
+    const int width = WalkGlyphs(ft, text, 0, FT_LOAD_DEFAULT, [](FT_GlyphSlot, int) {});
     Mask m;
-    m.w = pen + 2 * pad + size;
+    m.w = width + 2 * pad + size;
     m.h = asc + desc + 2 * pad;
     m.a.assign(static_cast<size_t>(m.w) * m.h, 0.0f);
-    pen = pad;
-    prev = 0;
-    for (unsigned char ch : text) {
-        FT_UInt gi = FT_Get_Char_Index(ft, ch);
-        if (prev && gi && FT_HAS_KERNING(ft)) {
-            FT_Vector k;
-            FT_Get_Kerning(ft, prev, gi, FT_KERNING_DEFAULT, &k);
-            pen += static_cast<int>(k.x >> 6);
-        }
-        FT_Load_Glyph(ft, gi, FT_LOAD_RENDER);
-        FT_GlyphSlot g = ft->glyph;
+    WalkGlyphs(ft, text, pad, FT_LOAD_RENDER, [&](FT_GlyphSlot g, int pen) {
         int gx = pen + g->bitmap_left, gy = pad + asc - g->bitmap_top;
         for (unsigned r = 0; r < g->bitmap.rows; ++r) {
             for (unsigned col = 0; col < g->bitmap.width; ++col) {
@@ -262,9 +261,7 @@ Mask RenderText(Face face, int size, const std::string& text, int pad) {
                 d = std::max(d, v);
             }
         }
-        pen += static_cast<int>(g->advance.x >> 6);
-        prev = gi;
-    }
+    });
     FT_Done_Face(ft);
     m.inkX0 = m.w;
     m.inkY0 = m.h;

@@ -232,18 +232,35 @@ void HeartIcon(Canvas& c, float x, float y) {
     Paint(c, Circle(x - 4, y - 4, 1.8f), Solid(Col(255, 255, 255, 0.8f)));
 }
 
+// Where a life-bar panel's parts stand: its backing, its bar, the heart, the
+// icon (22 below the panel's top) and the name.
+struct PanelLayout {
+    float backX, backW;
+    ArtRect interior;
+    float heartX, heartDy;
+    float iconX;
+    int nameX, nameDy, nameAlign;
+};
+
+// One panel: translucent backing, bar frame, heart, icon, name.
+template <typename PaintIcon>
+void LifebarPanel(Canvas& c, ArtRect p, const PanelLayout& l, const char* name, PaintIcon paintIcon) {
+    float y = static_cast<float>(p.y);
+    Paint(c, RoundRect(l.backX, y + 1, l.backW, 38, 10), Solid(Col(12, 14, 40, 0.55f)));
+    BarFrame(c, p.x, p.y, l.interior);
+    HeartIcon(c, l.heartX, y + l.heartDy);
+    paintIcon(l.iconX, y + 22);
+    DrawLabel(c, l.nameX, p.y + l.nameDy, 146, 18, name, Aligned(Small(WhiteLabel(14), 1.5f, 1), l.nameAlign));
+}
+
 Canvas HeroinePanelsArt() {
     Canvas c(ScreenArt::kHeroinePanels.size, ScreenArt::kHeroinePanels.size);
     const Heroine heroines[3] = {Heroine::Luka, Heroine::Ironclaw, Heroine::Mimi};
     const char* names[3] = {"Luka", "Ironclaw", "Mimi"};
+    const PanelLayout layout{26, 192, LifebarArt::kHeroineBarInterior, 47, 10, 20, 64, 18, 1};
     for (int k = 0; k < 3; ++k) {
-        ArtRect p = LifebarArt::HeroinePanel(k);
-        float y = static_cast<float>(p.y);
-        Paint(c, RoundRect(26, y + 1, 192, 38, 10), Solid(Col(12, 14, 40, 0.55f)));
-        BarFrame(c, p.x, p.y, LifebarArt::kHeroineBarInterior);
-        HeartIcon(c, 47, y + 10);
-        PaintHeroineIcon(c, heroines[k], 20, y + 22, 18);
-        DrawLabel(c, 64, p.y + 18, 146, 18, names[k], Aligned(Small(WhiteLabel(14), 1.5f, 1), 1));
+        LifebarPanel(c, LifebarArt::HeroinePanel(k), layout, names[k],
+                     [&](float x, float y) { PaintHeroineIcon(c, heroines[k], x, y, 18); });
     }
     // The glyph grid of the continues counter: printable ASCII, 7 x 10 cells.
     for (int ch = 0x21; ch < 0x7F; ++ch) {
@@ -260,14 +277,10 @@ Canvas BossPanelsArt() {
     Canvas c(ScreenArt::kBossPanels.size, ScreenArt::kBossPanels.size);
     const Boss bosses[3] = {Boss::Tree, Boss::Fountain, Boss::ElfLeader};
     const char* names[3] = {"Great Tree", "Fountain", "Elf Leader"};
+    const PanelLayout layout{0, 182, LifebarArt::kBossBarInterior, 166, 11, 194, 6, 19, -1};
     for (int k = 0; k < 3; ++k) {
-        ArtRect p = LifebarArt::BossPanel(k);
-        float y = static_cast<float>(p.y);
-        Paint(c, RoundRect(0, y + 1, 182, 38, 10), Solid(Col(12, 14, 40, 0.55f)));
-        BarFrame(c, p.x, p.y, LifebarArt::kBossBarInterior);
-        HeartIcon(c, 166, y + 11);
-        PaintBossIcon(c, bosses[k], 194, y + 22, 18);
-        DrawLabel(c, 6, p.y + 19, 146, 18, names[k], Aligned(Small(WhiteLabel(14), 1.5f, 1), -1));
+        LifebarPanel(c, LifebarArt::BossPanel(k), layout, names[k],
+                     [&](float x, float y) { PaintBossIcon(c, bosses[k], x, y, 18); });
     }
     return c;
 }
