@@ -26,15 +26,6 @@ enum HeroineRow { kLukaRow, kIronclawRow, kMimiRow };
 enum BossRow { kTreeRow, kFountainRow, kElfLeaderRow };
 constexpr int32_t kMaxHp[3] = {800, 1250, 1000};
 
-// A heroine bar: alpha 224, its maximum, and its counter drawn with the
-// glyph grid of the panel sheet.
-void SetUpHeroineBar(CLifebar& bar, int32_t row) {
-    bar.SetAlpha(kPanelAlpha);
-    bar.m_maxHp = kMaxHp[row];
-    bar.SetFontSpec(LifebarArt::kCounterGridX, LifebarArt::kCounterGridY, ScreenArt::kHeroinePanels.slot,
-                    LifebarArt::kCounterCellW, LifebarArt::kCounterCellH, 1);
-}
-
 }  // namespace
 
 void CLifebar::StepToward(int32_t& shown, int32_t target, int32_t step) {
@@ -92,38 +83,39 @@ void CLifebar::DrawHeroinePanel(int32_t row) {
 
 // --- the heroine bars ---------------------------------------------------------
 
+CLifebarHeroine::CLifebarHeroine(int32_t panelRow) : m_panelRow(panelRow) {
+    // Alpha 224, her maximum, and the counter drawn with the glyph grid of
+    // the panel sheet.
+    SetAlpha(kPanelAlpha);
+    m_maxHp = kMaxHp[panelRow];
+    SetFontSpec(LifebarArt::kCounterGridX, LifebarArt::kCounterGridY, ScreenArt::kHeroinePanels.slot,
+                LifebarArt::kCounterCellW, LifebarArt::kCounterCellH, 1);
+}
+
+void CLifebarHeroine::Reset() {
+    m_displayHp = 0;
+    m_maxHp = kMaxHp[m_panelRow];
+}
+
+void CLifebarHeroine::Draw() { DrawHeroinePanel(m_panelRow); }
+
 CLifebarLuka& CLifebarLuka::GetInstance() {
     static CLifebarLuka bar;
     return bar;
 }
-CLifebarLuka::CLifebarLuka() { SetUpHeroineBar(*this, kLukaRow); }
-void CLifebarLuka::Reset() {
-    m_displayHp = 0;
-    m_maxHp = kMaxHp[kLukaRow];
-}
-void CLifebarLuka::Draw() { DrawHeroinePanel(kLukaRow); }
+CLifebarLuka::CLifebarLuka() : CLifebarHeroine(kLukaRow) {}
 
 CLifebarIronclaw& CLifebarIronclaw::GetInstance() {
     static CLifebarIronclaw bar;
     return bar;
 }
-CLifebarIronclaw::CLifebarIronclaw() { SetUpHeroineBar(*this, kIronclawRow); }
-void CLifebarIronclaw::Reset() {
-    m_displayHp = 0;
-    m_maxHp = kMaxHp[kIronclawRow];
-}
-void CLifebarIronclaw::Draw() { DrawHeroinePanel(kIronclawRow); }
+CLifebarIronclaw::CLifebarIronclaw() : CLifebarHeroine(kIronclawRow) {}
 
 CLifebarMimi& CLifebarMimi::GetInstance() {
     static CLifebarMimi bar;
     return bar;
 }
-CLifebarMimi::CLifebarMimi() { SetUpHeroineBar(*this, kMimiRow); }
-void CLifebarMimi::Reset() {
-    m_displayHp = 0;
-    m_maxHp = kMaxHp[kMimiRow];
-}
-void CLifebarMimi::Draw() { DrawHeroinePanel(kMimiRow); }
+CLifebarMimi::CLifebarMimi() : CLifebarHeroine(kMimiRow) {}
 
 // --- the boss bars ------------------------------------------------------------
 

@@ -29,29 +29,36 @@ protected:
     void DrawHeroinePanel(int32_t row);
 };
 
+// A heroine bar: her panel row's picture and maximum.
+class CLifebarHeroine : public CLifebar {
+public:
+    void Reset() override;
+    void Draw() override;
+
+protected:
+    explicit CLifebarHeroine(int32_t panelRow);
+
+private:
+    int32_t m_panelRow;
+};
+
 // The heroine bars, HeroineId 1, 2, 3.
-class CLifebarLuka : public CLifebar {
+class CLifebarLuka : public CLifebarHeroine {
 public:
     static CLifebarLuka& GetInstance();
     CLifebarLuka();
-    void Reset() override;
-    void Draw() override;
 };
 
-class CLifebarIronclaw : public CLifebar {
+class CLifebarIronclaw : public CLifebarHeroine {
 public:
     static CLifebarIronclaw& GetInstance();
     CLifebarIronclaw();
-    void Reset() override;
-    void Draw() override;
 };
 
-class CLifebarMimi : public CLifebar {
+class CLifebarMimi : public CLifebarHeroine {
 public:
     static CLifebarMimi& GetInstance();
     CLifebarMimi();
-    void Reset() override;
-    void Draw() override;
 };
 
 // A boss bar: follows its target's hit points and fills from empty.
