@@ -1,5 +1,7 @@
 #pragma once
 // Records every DrawSprite call of a test together with the draw state.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "engine/graphics.h"
@@ -34,3 +36,17 @@ private:
         Calls().push_back({x, y, slot, srcX, srcY, w, h, g_drawState});
     }
 };
+
+// Where a drawn part should land and what it should show.
+struct SpritePart {
+    int32_t x, y, srcX, srcY, w, h;
+};
+
+inline void ExpectPart(const DrawCall& call, const SpritePart& part) {
+    EXPECT_EQ(call.x, part.x);
+    EXPECT_EQ(call.y, part.y);
+    EXPECT_EQ(call.srcX, part.srcX);
+    EXPECT_EQ(call.srcY, part.srcY);
+    EXPECT_EQ(call.w, part.w);
+    EXPECT_EQ(call.h, part.h);
+}

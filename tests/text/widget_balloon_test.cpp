@@ -76,9 +76,7 @@ TEST_F(Balloon, DrawsTheOpenFrameAndTail) {
     for (int i = 0; i < 9; ++i) Frame();
     ASSERT_EQ(Frame(), 10u);  // open: the frame's nine parts and the tail
     const int32_t x = balloon_.m_x, y = balloon_.m_y;
-    struct Part {
-        int32_t x, y, srcX, srcY, w, h;
-    } parts[] = {
+    const SpritePart parts[] = {
         {x, y, 5, 5, 160, 32},              // centre
         {x - 10, y, 0, 5, 5, 32},           // left
         {x, y - 10, 5, 0, 160, 5},          // top
@@ -93,12 +91,7 @@ TEST_F(Balloon, DrawsTheOpenFrameAndTail) {
     for (size_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(log_[i].slot, i < 9 ? 588 : 587);
-        EXPECT_EQ(log_[i].x, parts[i].x);
-        EXPECT_EQ(log_[i].y, parts[i].y);
-        EXPECT_EQ(log_[i].srcX, parts[i].srcX);
-        EXPECT_EQ(log_[i].srcY, parts[i].srcY);
-        EXPECT_EQ(log_[i].w, parts[i].w);
-        EXPECT_EQ(log_[i].h, parts[i].h);
+        ExpectPart(log_[i], parts[i]);
         EXPECT_EQ(log_[i].state.scaleX, 2.0f);
         EXPECT_EQ(log_[i].state.pivotX, 0.0f);
     }

@@ -54,21 +54,14 @@ TEST(WidgetWindow, DrawsNineParts) {
     // Inner box 104..137 x 55..66; the border 3 x 4 texels at scale 2;
     // 33 and 11 pixels are 17 and 6 texels, rounded up.
     const int32_t l = 104, t = 55, r = 137, b = 66, ol = 98, ot = 47;
-    struct Part {
-        int32_t x, y, srcX, srcY, w, h;
-    } parts[] = {
+    const SpritePart parts[] = {
         {l, t, 3, 4, 17, 6}, {ol, t, 0, 4, 3, 6},  {l, ot, 3, 0, 17, 4},  {l, b, 3, 44, 17, 4},  {r, t, 61, 4, 3, 6},
         {ol, ot, 0, 0, 3, 4}, {r, ot, 61, 0, 3, 4}, {ol, b, 0, 44, 3, 4}, {r, b, 61, 44, 3, 4},
     };
     for (size_t i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(log[i].slot, 7);
-        EXPECT_EQ(log[i].x, parts[i].x);
-        EXPECT_EQ(log[i].y, parts[i].y);
-        EXPECT_EQ(log[i].srcX, parts[i].srcX);
-        EXPECT_EQ(log[i].srcY, parts[i].srcY);
-        EXPECT_EQ(log[i].w, parts[i].w);
-        EXPECT_EQ(log[i].h, parts[i].h);
+        ExpectPart(log[i], parts[i]);
         EXPECT_EQ(log[i].state.pivotX, 0.0f);
         EXPECT_EQ(log[i].state.scaleY, 2.0f);
     }
