@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/win_main.h"
 #include "platform/image.h"
@@ -51,14 +52,19 @@ void ReleaseFont() {
     g_pD3DXFont = nullptr;
 }
 
-// The image of resource `id`: a bitmap resource first, then a PNG among the
-// raw-data resources (one id space).
-bool DecodeImageResource(ResourceId id, plat::Image& image) {
+// The image of resource `id` in a square of `size` texels, the colour key
+// made transparent: a bitmap resource first, then a PNG among the raw-data
+// resources (one id space). False when there is none or it cannot be read.
+bool DecodeImageResource(ResourceId id, uint32_t* texels, int size) {
     plat::ResourceBytes bitmap = plat::FindResource(plat::ResourceType::Bitmap, id);
-    if (bitmap) return plat::DecodePaletteBitmap(bitmap.data, bitmap.size, image);
+    if (bitmap) {
+        plat::Image image;
+        if (!plat::DecodePaletteBitmap(bitmap.data, bitmap.size, image)) return false;
+        plat::CopyToSquare(image, kColorKey, texels, size);
+        return true;
+    }
     plat::ResourceBytes raw = plat::FindResource(plat::ResourceType::RawData, id);
-    if (raw) return plat::DecodePng(raw.data, raw.size, image);
-    return false;
+    return raw && plat::DecodePngToSquare(raw.data, raw.size, kColorKey, texels, size);
 }
 
 // trunc() to int for the culling bounds; values beyond int stay beyond the
@@ -180,11 +186,9 @@ bool LoadTexture(TextureSlotId slot, ResourceId id, uint16_t size) {
     entry.width = size;
     entry.height = size;
     if (g_pD3DDevice == nullptr || size == 0) return false;
-    plat::Image image;
-    if (!DecodeImageResource(id, image)) return false;
-    auto* texture = new plat::Texture(size);
-    plat::CopyToSquare(image, kColorKey, texture->Texels(), size);
-    entry.texture = texture;
+    auto texture = std::make_unique<plat::Texture>(size);
+    if (!DecodeImageResource(id, texture->Texels(), size)) return false;
+    entry.texture = texture.release();
     return true;
 }
 

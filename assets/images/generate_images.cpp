@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
             list << "BITMAP " << id << " " << path << "\n";
         } else {
             path = out + "/image_" + id + ".png";
-            ok = plat::EncodePng(picture.pixels.data(), picture.width, picture.height, bytes) && WriteBytes(path, bytes);
+            ok = plat::EncodePng(picture.pixels.data(), picture.width, picture.height, bytes,
+                                 plat::PngEncoding::FastDecoding) &&
+                 WriteBytes(path, bytes);
             list << "RCDATA " << id << " " << path << "\n";
         }
         if (!ok) {

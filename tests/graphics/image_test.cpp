@@ -72,15 +72,17 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
             pixels[i] = static_cast<uint32_t>(i * 2654435761u);
             if (!alpha) pixels[i] |= 0xFF000000u;
         }
-        std::vector<uint8_t> bytes, again;
-        ASSERT_TRUE(plat::EncodePng(pixels.data(), 37, 11, bytes));
-        ASSERT_TRUE(plat::EncodePng(pixels.data(), 37, 11, again));
-        EXPECT_EQ(bytes, again);
-        plat::Image image;
-        ASSERT_TRUE(plat::DecodePng(bytes.data(), bytes.size(), image));
-        EXPECT_EQ(image.width, 37);
-        EXPECT_EQ(image.height, 11);
-        EXPECT_EQ(image.pixels, pixels);
+        for (plat::PngEncoding encoding : {plat::PngEncoding::Small, plat::PngEncoding::FastDecoding}) {
+            std::vector<uint8_t> bytes, again;
+            ASSERT_TRUE(plat::EncodePng(pixels.data(), 37, 11, bytes, encoding));
+            ASSERT_TRUE(plat::EncodePng(pixels.data(), 37, 11, again, encoding));
+            EXPECT_EQ(bytes, again);
+            plat::Image image;
+            ASSERT_TRUE(plat::DecodePng(bytes.data(), bytes.size(), image));
+            EXPECT_EQ(image.width, 37);
+            EXPECT_EQ(image.height, 11);
+            EXPECT_EQ(image.pixels, pixels);
+        }
     }
     plat::Image image;
     const uint8_t junk[16] = {0x89, 'P', 'N', 'G'};
