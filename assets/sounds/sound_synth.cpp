@@ -54,37 +54,28 @@ double TriangleWave(double phase) {
     return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
 }
 
-Biquad Biquad::LowPass(double rate, double hz, double q) {
+Biquad Biquad::Cookbook(double rate, double hz, double q, Numerator (*numerator)(double c, double alpha)) {
     Biquad f;
     double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-    f.b0 = (1 - c) / 2 / a0;
-    f.b1 = (1 - c) / a0;
-    f.b2 = (1 - c) / 2 / a0;
+    const Numerator n = numerator(c, alpha);
+    f.b0 = n.n0 / a0;
+    f.b1 = n.n1 / a0;
+    f.b2 = n.n2 / a0;
     f.a1 = -2 * c / a0;
     f.a2 = (1 - alpha) / a0;
     return f;
+}
+
+Biquad Biquad::LowPass(double rate, double hz, double q) {
+    return Cookbook(rate, hz, q, [](double c, double) { return Numerator{(1 - c) / 2, 1 - c, (1 - c) / 2}; });
 }
 
 Biquad Biquad::HighPass(double rate, double hz, double q) {
-    Biquad f;
-    double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-    f.b0 = (1 + c) / 2 / a0;
-    f.b1 = -(1 + c) / a0;
-    f.b2 = (1 + c) / 2 / a0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - alpha) / a0;
-    return f;
+    return Cookbook(rate, hz, q, [](double c, double) { return Numerator{(1 + c) / 2, -(1 + c), (1 + c) / 2}; });
 }
 
 Biquad Biquad::BandPass(double rate, double hz, double q) {
-    Biquad f;
-    double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-    f.b0 = alpha / a0;
-    f.b1 = 0;
-    f.b2 = -alpha / a0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - alpha) / a0;
-    return f;
+    return Cookbook(rate, hz, q, [](double, double alpha) { return Numerator{alpha, 0, -alpha}; });
 }
 
 float Biquad::Run(float x) {

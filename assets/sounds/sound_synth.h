@@ -49,6 +49,13 @@ public:
     void Retune(const Biquad& other);  // new coefficients, same state
 
 private:
+    struct Numerator {
+        double n0, n1, n2;
+    };
+    // What the forms share: the angle, the bandwidth term, the feedback and
+    // the division by a0; each form gives its numerator from cos w and alpha.
+    static Biquad Cookbook(double rate, double hz, double q, Numerator (*numerator)(double c, double alpha));
+
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
