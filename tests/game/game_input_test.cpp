@@ -9,6 +9,12 @@
 
 namespace {
 
+// The test screens' lookup: the screen of an id in the test's own table.
+CGameInput* Find(const std::map<int32_t, CGameInput*>& screens, int32_t id) {
+    auto found = screens.find(id);
+    return found == screens.end() ? nullptr : found->second;
+}
+
 // A screen that slides for a few frames on every open, finish, close and
 // reopen, pushes its successor on a decide and goes back on a back.
 class TestScreen : public CGameInput {
@@ -16,10 +22,7 @@ public:
     TestScreen(std::map<int32_t, CGameInput*>& screens, int32_t next, int slide)
         : m_screens(screens), m_next(next), m_slide(slide) {}
 
-    CGameInput* GetScreen(int32_t id) override {
-        auto found = m_screens.find(id);
-        return found == m_screens.end() ? nullptr : found->second;
-    }
+    CGameInput* GetScreen(int32_t id) override { return Find(m_screens, id); }
     void Open() override {
         m_state = ScreenState::Opening;
         m_child = nullptr;
@@ -64,10 +67,7 @@ private:
 class BaseScreen : public CGameInput {
 public:
     explicit BaseScreen(std::map<int32_t, CGameInput*>& screens) : m_screens(screens) {}
-    CGameInput* GetScreen(int32_t id) override {
-        auto found = m_screens.find(id);
-        return found == m_screens.end() ? nullptr : found->second;
-    }
+    CGameInput* GetScreen(int32_t id) override { return Find(m_screens, id); }
 
 private:
     std::map<int32_t, CGameInput*>& m_screens;
@@ -77,10 +77,7 @@ private:
 class TestRoot : public CGameInputController {
 public:
     explicit TestRoot(std::map<int32_t, CGameInput*>& screens) : m_screens(screens) {}
-    CGameInput* GetScreen(int32_t id) override {
-        auto found = m_screens.find(id);
-        return found == m_screens.end() ? nullptr : found->second;
-    }
+    CGameInput* GetScreen(int32_t id) override { return Find(m_screens, id); }
 
 private:
     std::map<int32_t, CGameInput*>& m_screens;
