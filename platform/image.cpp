@@ -1,6 +1,9 @@
 #include "platform/image.h"
 
 #include <png.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -151,8 +154,18 @@ public:
     std::vector<uint32_t> pixels;
 };
 
+// Texels equal to the colour key become 0, four at a time where SSE2 is.
 void KeyRow(uint32_t* row, int count, uint32_t colorKey) {
-    for (int x = 0; x < count; ++x) row[x] = row[x] == colorKey ? 0u : row[x];
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i key = _mm_set1_epi32(static_cast<int>(colorKey));
+    for (; x + 4 <= count; x += 4) {
+        __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i keyed = _mm_cmpeq_epi32(texels, key);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_andnot_si128(keyed, texels));
+    }
+#endif
+    for (; x < count; ++x) row[x] = row[x] == colorKey ? 0u : row[x];
 }
 
 // Rows straight into the square; rows or parts outside it go through a
