@@ -1,8 +1,10 @@
 #pragma once
 // The loading object: loads every texture of the loader list at start-up on
-// the main thread and draws black frames while it does.
+// the main thread and draws black frames while it does (the images are
+// decoded ahead on worker threads).
 #include <cstdint>
 
+#include "engine/texture_preloader.h"
 #include "game/game_state.h"
 
 class CGameStateLoading : public CGameState {
@@ -20,6 +22,9 @@ public:
     int32_t m_loaded = 0;
     int32_t m_total = 0;
     int32_t m_phase = 0;
+
+private:
+    CTexturePreloader m_preloader;
 };
 
 CGameStateLoading& GetGameStateLoading();
