@@ -110,11 +110,15 @@ void GraphicsDevice::Clear(uint32_t flags, uint32_t color, float depth) {
         return;
     }
     if (whole) pictureWhole_ = true;
+    if (x0 >= x1 || y0 >= y1) return;
     uint16_t zq = raster::QuantizeDepth(depth);
-    for (int y = y0; y < y1; ++y) {
-        size_t row = static_cast<size_t>(y) * static_cast<size_t>(width_);
-        if (flags & kClearTarget) std::fill(color_.begin() + static_cast<long>(row + x0), color_.begin() + static_cast<long>(row + x1), color | 0xFF000000u);
-        if (flags & kClearDepth) std::fill(depth_.begin() + static_cast<long>(row + x0), depth_.begin() + static_cast<long>(row + x1), zq);
+    // Whole rows are one span.
+    bool wholeRows = x0 == 0 && x1 == width_;
+    size_t span = static_cast<size_t>(x1 - x0) * (wholeRows ? static_cast<size_t>(y1 - y0) : 1);
+    for (int y = y0; y < (wholeRows ? y0 + 1 : y1); ++y) {
+        size_t at = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x0);
+        if (flags & kClearTarget) raster::FillColor(color_.data() + at, span, color | 0xFF000000u);
+        if (flags & kClearDepth) raster::FillDepth(depth_.data() + at, span, zq);
     }
 }
 

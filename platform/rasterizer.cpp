@@ -262,7 +262,7 @@ void BlendSpan(const RenderStates& s, BlendKind kind, const uint32_t* src, uint3
 void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_t* dst, int n) {
     uint32_t sa = src >> 24;
     if (kind == BlendKind::Copy || (kind == BlendKind::Over && sa == 255)) {
-        std::fill(dst, dst + n, src | 0xFF000000u);
+        FillColor(dst, static_cast<size_t>(n), src | 0xFF000000u);
         return;
     }
     if ((kind == BlendKind::Over || kind == BlendKind::AddAlpha) && sa == 0) return;
@@ -302,18 +302,30 @@ void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_
     for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src, dst[i]);
 }
 
-// Depth values for a span.
-void FillDepth(uint16_t* depth, int n, uint16_t z) {
-    if ((z & 0xFF) == (z >> 8)) {
-        std::memset(depth, z & 0xFF, static_cast<size_t>(n) * sizeof(uint16_t));
-        return;
-    }
-    std::fill_n(depth, n, z);
-}
 
 bool SameBits(const ScreenVertex& a, const ScreenVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
+
+void FillColor(uint32_t* dst, size_t n, uint32_t argb) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(argb));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+    }
+#endif
+    for (; i < n; ++i) dst[i] = argb;
+}
+
+void FillDepth(uint16_t* depth, size_t n, uint16_t z) {
+    if ((z & 0xFF) == (z >> 8)) {
+        std::memset(depth, z & 0xFF, n * sizeof(uint16_t));
+        return;
+    }
+    std::fill_n(depth, n, z);
+}
 
 uint16_t QuantizeDepth(float z) {
     if (!(z > 0.0f)) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The graphics device's triangle drawing: the exact general path and the
 // fast paths for axis-aligned quads. Used by GraphicsDevice only.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/graphics_device.h"
@@ -25,6 +26,10 @@ struct DrawContext {
 
 // Depth as stored in the 16-bit buffer.
 uint16_t QuantizeDepth(float z);
+
+// `n` pixels or depth values set to one value (the clears and solid spans).
+void FillColor(uint32_t* dst, size_t n, uint32_t argb);
+void FillDepth(uint16_t* depth, size_t n, uint16_t z);
 
 // One triangle through the general path.
 void DrawTriangle(const DrawContext& context, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
