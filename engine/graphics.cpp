@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 
-#include "engine/texture_preloader.h"
 #include "engine/win_main.h"
 #include "platform/image.h"
 #include "platform/resources.h"
@@ -53,20 +52,10 @@ void ReleaseFont() {
     g_pD3DXFont = nullptr;
 }
 
-
-// trunc() to int for the culling bounds; values beyond int stay beyond the
-// screen on the same side.
-int32_t TruncToInt(double value) {
-    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
-}  // namespace
-
-// A bitmap resource first, then a PNG among the raw-data resources (one id
-// space).
-bool DecodeTextureImage(ResourceId id, uint32_t* texels, int size) {
+// The image of resource `id` in a square of `size` texels, the colour key
+// made transparent: a bitmap resource first, then a PNG among the raw-data
+// resources (one id space). False when there is none or it cannot be read.
+bool DecodeImageResource(ResourceId id, uint32_t* texels, int size) {
     plat::ResourceBytes bitmap = plat::FindResource(plat::ResourceType::Bitmap, id);
     if (bitmap) {
         plat::Image image;
@@ -77,6 +66,16 @@ bool DecodeTextureImage(ResourceId id, uint32_t* texels, int size) {
     plat::ResourceBytes raw = plat::FindResource(plat::ResourceType::RawData, id);
     return raw && plat::DecodePngToSquare(raw.data, raw.size, kColorKey, texels, size);
 }
+
+// trunc() to int for the culling bounds; values beyond int stay beyond the
+// screen on the same side.
+int32_t TruncToInt(double value) {
+    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
 
 bool InitGraphics() {
     g_screenWidth = 640;
@@ -187,13 +186,8 @@ bool LoadTexture(TextureSlotId slot, ResourceId id, uint16_t size) {
     entry.width = size;
     entry.height = size;
     if (g_pD3DDevice == nullptr || size == 0) return false;
-    std::unique_ptr<plat::Texture> texture;
-    CTexturePreloader* preloader = CTexturePreloader::Active();
-    if (preloader == nullptr || !preloader->Take(slot, id, size, texture)) {
-        texture = std::make_unique<plat::Texture>(size);
-        if (!DecodeTextureImage(id, texture->Texels(), size)) texture.reset();
-    }
-    if (!texture) return false;
+    auto texture = std::make_unique<plat::Texture>(size);
+    if (!DecodeImageResource(id, texture->Texels(), size)) return false;
     entry.texture = texture.release();
     return true;
 }

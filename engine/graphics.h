@@ -61,12 +61,7 @@ void RestoreLostDevice();
 void SetWindowedMode();
 void SetFullScreenMode();
 // Slots outside 0..kTextureSlots-1 load nothing (false) and draw nothing.
-// A load listed in the running CTexturePreloader takes its image from there.
 bool LoadTexture(TextureSlotId slot, ResourceId id, uint16_t size);
-// The image of resource `id` in a square of `size` texels, the colour key
-// made transparent: what LoadTexture puts in a new texture. False when there
-// is no such image or it cannot be read. Safe on any thread.
-bool DecodeTextureImage(ResourceId id, uint32_t* texels, int size);
 int CreateTextFont(int height);
 void SetupLight(int flag);
 

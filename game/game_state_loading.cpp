@@ -1,8 +1,5 @@
 #include "game/game_state_loading.h"
 
-#include <iterator>
-#include <vector>
-
 #include "engine/graphics.h"
 #include "game/game_main.h"
 #include "game/loader_texture_list.h"
@@ -13,26 +10,11 @@ CGameStateLoading& GetGameStateLoading() {
     return loading;
 }
 
-namespace {
-
-// The loading object's own textures.
-const TextureLoad kOwnTextures[] = {{9, 140, 256}, {10, 141, 256}, {589, 3492, 128}, {590, 3493, 2048}};
-
-// Every image the start-up loads, in the order it loads them: the loading
-// object's own, then the list (slot 0, the game's first, among them).
-std::vector<TextureLoad> StartUpLoads() {
-    std::vector<TextureLoad> loads(std::begin(kOwnTextures), std::end(kOwnTextures));
-    for (const LoaderTextureEntry& entry : LoaderTextureList) loads.push_back({entry.slot, entry.resourceId, entry.size});
-    return loads;
-}
-
-}  // namespace
-
 CGameStateLoading::CGameStateLoading() {
-    // The start-up's images are decoded on worker threads from here on, while
-    // the sound starts and the list is walked; LoadAll ends it.
-    m_preloader.Start(StartUpLoads(), CTexturePreloader::DefaultWorkers());
-    for (const TextureLoad& load : kOwnTextures) LoadTexture(load.slot, load.id, load.size);
+    LoadTexture(9, 140, 256);
+    LoadTexture(10, 141, 256);
+    LoadTexture(589, 3492, 128);
+    LoadTexture(590, 3493, 2048);
 }
 
 void CGameStateLoading::Draw() {
@@ -51,7 +33,6 @@ void CGameStateLoading::LoadAll() {
     game.LoadSettings();
     m_total += kLoaderTextureCount;
     m_loaded = 0;
-    if (!m_preloader.Running()) m_preloader.Start(StartUpLoads(), CTexturePreloader::DefaultWorkers());
     int32_t shown = 0;
     for (const LoaderTextureEntry& entry : LoaderTextureList) {
         LoadTexture(entry.slot, entry.resourceId, entry.size);
@@ -63,6 +44,5 @@ void CGameStateLoading::LoadAll() {
             Draw();
         }
     }
-    m_preloader.Finish();
     LoadMusicTracks();
 }

@@ -1,10 +1,8 @@
 #pragma once
 // The loading object: loads every texture of the loader list at start-up on
-// the main thread and draws black frames while it does (the images are
-// decoded ahead on worker threads).
+// the main thread and draws black frames while it does.
 #include <cstdint>
 
-#include "engine/texture_preloader.h"
 #include "game/game_state.h"
 
 class CGameStateLoading : public CGameState {
@@ -22,9 +20,6 @@ public:
     int32_t m_loaded = 0;
     int32_t m_total = 0;
     int32_t m_phase = 0;
-
-private:
-    CTexturePreloader m_preloader;
 };
 
 CGameStateLoading& GetGameStateLoading();
