@@ -30,9 +30,12 @@ CCharacter::~CCharacter() {
     // No list may keep a node of a deleted actor, and the game's pointers
     // never name one.
     if (ListMemberships > 0) CCharacterList::ForgetActor(this);
-    CGameMain& game = GetGameMain();
-    if (game.m_player == this) game.m_player = nullptr;
-    if (game.m_boss == this) game.m_boss = nullptr;
+    // An actor destroyed at exit after the game main object has nothing to
+    // clear there.
+    if (CGameMain* game = LiveGameMain()) {
+        if (game->m_player == this) game->m_player = nullptr;
+        if (game->m_boss == this) game->m_boss = nullptr;
+    }
 }
 
 bool CCharacter::SetLink(int i, CCharacter* target) {

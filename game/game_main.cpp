@@ -38,7 +38,13 @@ constexpr FontMetrics kFonts[] = {
     {2, 591, 3494, 256, 592, 3495, 2048, 10, 20, 20, 9, 18, 18},  // large: the in-game label
 };
 
+// The game main object while it stands: null before it is built and once it
+// has been destroyed at exit.
+CGameMain* g_liveGameMain = nullptr;
+
 }  // namespace
+
+CGameMain* LiveGameMain() { return g_liveGameMain; }
 
 CGameMain& GetGameMain() {
     static CGameMain game;
@@ -46,6 +52,7 @@ CGameMain& GetGameMain() {
 }
 
 CGameMain::CGameMain() {
+    g_liveGameMain = this;
     // The sound manager must outlive this object: the destructor stops the
     // music. Built first, it is destroyed after.
     GetSoundManager();
@@ -60,6 +67,7 @@ CGameMain::~CGameMain() {
     // destructors clear m_player and m_boss.
     m_characters2.DeleteAll();
     m_characters.DeleteAll();
+    g_liveGameMain = nullptr;
 }
 
 void CGameMain::SetDefaultSettings() {

@@ -72,6 +72,9 @@ public:
 };
 
 CGameMain& GetGameMain();
+// The game main object if it stands now, else null: for destructors that may
+// run at exit after it is gone.
+CGameMain* LiveGameMain();
 
 // Sound wrappers used all over the game.
 void PlayMusic(int32_t slot);

@@ -198,3 +198,20 @@ TEST_F(Base, RowInitialiserTakesTicksBeforeNextState) {
 
 }  // namespace
 }  // namespace fixture
+
+// An actor kept by something that outlives the game main object is destroyed
+// at exit after it: its destructor must not reach into the destroyed object.
+TEST(CharacterExit, AnActorDestroyedAfterTheGameMainObjectEndsCleanly) {
+    EXPECT_EXIT(
+        {
+            struct Holder {
+                CCharacter* actor = nullptr;
+                ~Holder() { delete actor; }
+            };
+            static Holder holder;  // built first, so destroyed after the game main object
+            holder.actor = CreateCharacter(0x4010);
+            GetGameMain().m_player = holder.actor;
+            std::exit(LiveGameMain() != nullptr ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
+}
