@@ -18,7 +18,7 @@ bool KeepsOwnSize(int32_t state) {
 }  // namespace
 
 const CMotionTable& CCharacterBlock::SharedMotionTable() {
-    static const CMotionTable table(kBlockMotionSource.rowCount, kBlockMotionSource.rows, kBlockMotionSource.count);
+    static const CMotionTable table(kBlockMotionSource);
     return table;
 }
 

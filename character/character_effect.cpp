@@ -14,7 +14,7 @@ bool HeroineGroup(int32_t s, int32_t lo, int32_t hi) {
 }  // namespace
 
 const CMotionTable& CCharacterEffect::SharedMotionTable() {
-    static const CMotionTable table(kEffectMotionSource.rowCount, kEffectMotionSource.rows, kEffectMotionSource.count);
+    static const CMotionTable table(kEffectMotionSource);
     return table;
 }
 

@@ -5,7 +5,14 @@
 
 namespace {
 
-bool In(CharacterKind k, CharacterKind lo, CharacterKind hi) { return k >= lo && k <= hi; }
+using Maker = CCharacter* (*)(CharacterKind kind);
+
+// A run of kinds and the function that makes and sets up an actor of any
+// of them.
+struct KindRange {
+    CharacterKind first, last;
+    Maker make;
+};
 
 CCharacter* Block(int32_t state, int32_t facing = 1, int32_t pendingY = 0) {
     CCharacter* block = new CCharacterBlock;
@@ -21,57 +28,55 @@ CCharacter* Effect(int32_t state) {
     return effect;
 }
 
-// The terrain kinds.
-CCharacter* CreateBlock(CharacterKind kind) {
-    if (In(kind, 0x4010, 0x4012)) return Block(10 * (kind - 0x4010 + 1));
-    if (kind == 0x4013) return Block(30, 1, 320);
-    if (In(kind, 0x4020, 0x4026)) return Block(kind - 0x4020 + 40);
-    if (In(kind, 0x4040, 0x4046)) return Block(kind - 0x4040 + 72);
-    if (In(kind, 0x4050, 0x4056)) return Block(kind - 0x4050 + 88);
-    if (In(kind, 0x4100, 0x4179)) {
-        // Tiles 0x41RC: the hex digit C is a decimal digit; rows R 4-7 are
-        // rows 0-3 half a cell lower.
-        const int32_t r = (kind >> 4) & 0xF, c = kind & 0xF;
-        if (c > 9) return nullptr;
-        const int32_t state = 136 + 16 * (r % 4) + c;
-        return Block(state, 1, r >= 4 ? 320 : 0);
-    }
-    switch (kind) {
-        case 0x4900: return Block(200);
-        case 0x4901: return Block(201);
-        case 0x4902: return Block(202);
-        case 0x4903: return Block(202, -1);
-        case 0x4904: return Block(201, -1);
-        case 0x4905: return Block(200, -1);
-        case 0x4910: return Block(216, 1, 320);
-        case 0x4911: return Block(217, 1, 320);
-        case 0x4912: return Block(218, 1, 320);
-        case 0x4913: return Block(202, -1, 320);
-        case 0x4914: return Block(201, -1, 320);
-        case 0x4915: return Block(200, -1, 320);
-        case 0x8001: {
-            CCharacter* block = Block(10);
-            block->ParallaxLayer = 6;
-            return block;
-        }
-        default: return nullptr;
-    }
+// Tiles 0x41RC: the hex digit C is a decimal digit; rows R 4-7 are rows 0-3
+// half a cell lower.
+CCharacter* Tile(CharacterKind kind) {
+    const int32_t r = (kind >> 4) & 0xF, c = kind & 0xF;
+    return Block(136 + 16 * (r % 4) + c, 1, r >= 4 ? 320 : 0);
 }
+
+// Every kind the game builds, in the kind table's order; the first range
+// that holds a kind makes it, and a kind in no range gives null. A new
+// class adds its rows where its kinds stand below.
+// clang-format off
+const KindRange kKinds[] = {
+    // 1-3: the heroines.
+    // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
+    // 0x2000-0x2005: attack effects.
+    {0x3000, 0x3000, [](CharacterKind) { return Effect(0); }},
+    {0x3001, 0x3004, [](CharacterKind k) { return Effect(160 + 10 * (k - 0x3001)); }},
+    {0x4010, 0x4012, [](CharacterKind k) { return Block(10 * (k - 0x4010 + 1)); }},
+    {0x4013, 0x4013, [](CharacterKind) { return Block(30, 1, 320); }},
+    {0x4020, 0x4026, [](CharacterKind k) { return Block(k - 0x4020 + 40); }},
+    {0x4040, 0x4046, [](CharacterKind k) { return Block(k - 0x4040 + 72); }},
+    {0x4050, 0x4056, [](CharacterKind k) { return Block(k - 0x4050 + 88); }},
+    {0x4100, 0x4109, Tile},
+    {0x4110, 0x4119, Tile},
+    {0x4120, 0x4129, Tile},
+    {0x4130, 0x4139, Tile},
+    {0x4140, 0x4149, Tile},
+    {0x4150, 0x4159, Tile},
+    {0x4160, 0x4169, Tile},
+    {0x4170, 0x4179, Tile},
+    {0x4900, 0x4902, [](CharacterKind k) { return Block(200 + (k - 0x4900)); }},
+    {0x4903, 0x4905, [](CharacterKind k) { return Block(202 - (k - 0x4903), -1); }},
+    {0x4910, 0x4912, [](CharacterKind k) { return Block(216 + (k - 0x4910), 1, 320); }},
+    {0x4913, 0x4915, [](CharacterKind k) { return Block(202 - (k - 0x4913), -1, 320); }},
+    {0x8001, 0x8001, [](CharacterKind) {
+        CCharacter* block = Block(10);
+        block->ParallaxLayer = 6;
+        return block;
+    }},
+    // 0x4801-0x4825: exits.
+    // 0x8010-0x8132: scenery.
+};
+// clang-format on
 
 }  // namespace
 
 CCharacter* CreateCharacter(CharacterKind kind) {
-    switch (kind) {
-        case 0x3000: return Effect(0);
-        case 0x3001: return Effect(160);
-        case 0x3002: return Effect(170);
-        case 0x3003: return Effect(180);
-        case 0x3004: return Effect(190);
-        default: break;
+    for (const KindRange& range : kKinds) {
+        if (kind >= range.first && kind <= range.last) return range.make(kind);
     }
-    if (In(kind, 0x4010, 0x4179) || In(kind, 0x4900, 0x4915) || kind == 0x8001) return CreateBlock(kind);
-    // The heroines (1-3), enemies and bosses (0x1001-0x1152), attack effects
-    // (0x2000-0x2005), traps (0x4920, 0x4921), exits (0x48xx) and scenery
-    // (0x8010-0x8132) join here as their classes are built.
     return nullptr;
 }

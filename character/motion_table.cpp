@@ -53,6 +53,10 @@ CMotionTable::CMotionTable(int rowCount, const MotionRowSource* rows, int count)
     Write(rows, count);
 }
 
+CMotionTable::CMotionTable(const MotionTableSource& source) : CMotionTable(source.rowCount, source.rows, source.count) {
+    m_source = &source;
+}
+
 const CCharacterMotion& CMotionTable::HeldRow() {
     static const CCharacterMotion held;
     return held;

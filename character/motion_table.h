@@ -25,6 +25,14 @@ struct MotionRowSource {
     int32_t words[29];
 };
 
+// A class's table as data: its rows and how many the table has.
+struct MotionTableSource {
+    const char* family;         // the actor family, for the generated art and reports
+    int rowCount;               // rows of the table
+    const MotionRowSource* rows;
+    int count;                  // rows written
+};
+
 struct CCharacterMotion {
     int32_t SheetX = 0;             // anchor of the sprite in the sheet, px
     int32_t SheetY = 0;
@@ -70,6 +78,11 @@ class CMotionTable {
 public:
     explicit CMotionTable(int rowCount);
     CMotionTable(int rowCount, const MotionRowSource* rows, int count);
+    // The table of a listed family (motion_tables.h), which it remembers.
+    explicit CMotionTable(const MotionTableSource& source);
+
+    // The family's data the table was built from, or null.
+    const MotionTableSource* Source() const { return m_source; }
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     bool IsWritten(int row) const { return row >= 0 && row < RowCount() && m_written[row]; }
@@ -83,6 +96,7 @@ public:
 private:
     std::vector<CCharacterMotion> m_rows;
     std::vector<uint8_t> m_written;
+    const MotionTableSource* m_source = nullptr;
 };
 
 // Called when an actor enters a row its table does not write. The default

@@ -1,16 +1,58 @@
 #pragma once
-// The motion tables of the actor classes as data, one per class. The classes
-// build their shared tables from these, and the image generator draws each
-// row's sprite rectangle into that row's texture slot, so the pictures and
-// the code always agree.
+// The one list of the actor families' motion tables.
+//
+// A family is one table of rows kept as data in a file of its own (a
+// MotionTableSource and nothing else: the image generator compiles that file
+// on its own). This list serves
+// - the classes, which build their shared tables from their sources;
+// - the image generator, which paints every row's sprite rectangle into the
+//   row's texture slot in the family's colour, refusing rows that stick out
+//   of their texture or overlap another family's picture
+//   (assets/images/actor_sheets.cpp), and whose build takes the files named
+//   here (assets/images/CMakeLists.txt reads this list);
+// - the tests, which load every slot a table draws from and check that every
+//   actor the factory builds draws from a listed table.
+//
+// Adding a family is one row below: FAMILY(source, colour, "file"), the
+// source the MotionTableSource the file defines, the colour its placeholder
+// art is painted in (opaque), the file relative to the source root. Every
+// row ends with a backslash; the blank line after the last ends the list.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "character/motion_table.h"
 
-struct MotionTableSource {
-    const char* family;         // the actor family, for the generated art
-    int rowCount;               // rows of the table
-    const MotionRowSource* rows;
-    int count;                  // rows written
+// clang-format off
+#define TQ2_MOTION_FAMILIES(FAMILY) \
+    FAMILY(kBlockMotionSource,  0xFFB08850, "character/character_block_motion.cpp") \
+    FAMILY(kEffectMotionSource, 0xFFFFD040, "character/character_effect_motion.cpp") \
+
+// clang-format on
+
+#define TQ2_DECLARE_MOTION_FAMILY(source, colour, file) extern const MotionTableSource source;
+TQ2_MOTION_FAMILIES(TQ2_DECLARE_MOTION_FAMILY)
+#undef TQ2_DECLARE_MOTION_FAMILY
+
+struct MotionFamily {
+    const MotionTableSource* table;
+    uint32_t colour;
 };
 
-extern const MotionTableSource kBlockMotionSource;
-extern const MotionTableSource kEffectMotionSource;
+#define TQ2_MOTION_FAMILY_ROW(source, colour, file) {&source, colour},
+inline constexpr MotionFamily kMotionFamilies[] = {TQ2_MOTION_FAMILIES(TQ2_MOTION_FAMILY_ROW)};
+#undef TQ2_MOTION_FAMILY_ROW
+inline constexpr int kMotionFamilyCount = static_cast<int>(sizeof kMotionFamilies / sizeof kMotionFamilies[0]);
+
+// Slots whose texture is drawn wrapped: their rows may reach past the
+// texture's edge (the 8-px fills drawn over a whole cell; a strip whose rows
+// step along a repeating pattern).
+bool IsTiledSlot(int slot);
+
+// What is wrong with the families' rows, one line each (empty when sound):
+// a row naming a slot that is not in the texture list, a sprite rectangle
+// that sticks out of its texture (tiled slots aside), and rectangles of two
+// families that overlap in one slot. Two families drawing exactly the same
+// rectangle share that picture on purpose. Slots 0 and 1 have fixed content
+// (the transparent colour, the blank picture) and are shared by all.
+std::vector<std::string> MotionFamilyFaults(const MotionFamily* families, int count);

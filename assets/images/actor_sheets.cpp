@@ -1,4 +1,4 @@
-// Sheets of the actors whose motion tables exist. For every slot that a row
+// Sheets of the actor families (character/motion_tables.h). For every slot that a row
 // names, each row's sprite rectangle is drawn where the row takes its picture
 // from: the family's colour, an outline of the rectangle, a mark at the
 // anchor and the state number. Terrain rows fill what lies under their solid
@@ -12,15 +12,8 @@
 
 namespace {
 
-struct Family {
-    const MotionTableSource* table;
-    uint32_t colour;
-};
-
-const Family kFamilies[] = {
-    {&kBlockMotionSource, 0xFFB08850},
-    {&kEffectMotionSource, 0xFFFFD040},
-};
+using Family = MotionFamily;
+const auto& kFamilies = kMotionFamilies;
 
 constexpr int kTileSlot = 575;      // the fortress tiles, tile n of 32 in an 8 x 4 grid
 constexpr int kConveyorSlot = 537;  // the conveyor strip: tile k, phase p

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/images/images.h"
+#include "character/motion_tables.h"
 #include "platform/image.h"
 
 namespace {
@@ -80,6 +81,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tq2gen_images OUTPUT_FOLDER\n");
         return 2;
     }
+    // Rows that would draw over each other or off their texture are refused:
+    // the generated pictures must stay where the rows look for them.
+    const std::vector<std::string> faults = MotionFamilyFaults(kMotionFamilies, kMotionFamilyCount);
+    for (const std::string& fault : faults) std::fprintf(stderr, "tq2gen_images: %s\n", fault.c_str());
+    if (!faults.empty()) return 1;
     std::string out = argv[1];
     std::ofstream list(out + "/images.list");
     for (const LoaderTextureEntry& e : LoaderTextureList) {

@@ -33,8 +33,8 @@ protected:
         // The sheets the actor tables draw from.
         for (const LoaderTextureEntry& e : LoaderTextureList) {
             bool used = e.slot == 1;
-            for (const MotionTableSource* t : {&kBlockMotionSource, &kEffectMotionSource}) {
-                for (int i = 0; i < t->count && !used; ++i) used = t->rows[i].words[28] == e.slot;
+            for (const MotionFamily& f : kMotionFamilies) {
+                for (int i = 0; i < f.table->count && !used; ++i) used = f.table->rows[i].words[28] == e.slot;
             }
             if (used) {
                 ASSERT_TRUE(LoadTexture(e.slot, e.resourceId, e.size)) << e.slot;
