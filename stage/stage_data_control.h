@@ -4,8 +4,11 @@
 // change at its own step of the frame.
 //
 // STAND-IN: the stages themselves come later. Until then a stage is only
-// its id: starting or entering it sets the game's stage ids, and nothing is
-// built, scrolled or cleared.
+// its id and what the heroine and the exits rely on: a start builds the
+// heroine and sets the stage ids and the music, an enter keeps her and
+// deletes everything else, the boss rooms and houses clear the area, the
+// width is the stage's, and the pit check runs every frame. No maps are
+// built and the camera does not move (the scroll stays 0).
 #include <cstdint>
 
 class CStageDataControl {
@@ -33,6 +36,8 @@ public:
     int32_t m_requestedStage = 0;
 
 private:
+    void CheckPit();
+
     int32_t m_currentStageId = 0;  // STAND-IN for the current stage object
 };
 
@@ -40,3 +45,9 @@ private:
 bool IsStageId(int32_t id);
 // The first stage of the id's area: 1, 17 or 33.
 int32_t AreaStartOf(int32_t id);
+// Parts 1-4 of the three areas (1-4, 17-20, 33-36).
+bool IsAreaPart(int32_t id);
+// The boss rooms (5, 21, 37).
+bool IsBossRoom(int32_t id);
+// The two lizardman houses (22, 23).
+bool IsHouse(int32_t id);
