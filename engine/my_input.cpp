@@ -37,6 +37,8 @@ CMyInput::CMyInput() { SetDefaults(); }
 
 int32_t CMyInput::DefaultKeyBinding(int slot) { return slot >= 0 && slot < kKeyBindings ? kDefaultKeys[slot] : 0; }
 
+int CMyInput::DefaultJoyButton(int action) { return action >= 0 && action < kJoyActions ? kDefaultButtons[action] : 0; }
+
 void CMyInput::SetDefaults() {
     std::memcpy(m_keyBindings, kDefaultKeys, sizeof m_keyBindings);
     std::memset(m_joyButtonMap, 0, sizeof m_joyButtonMap);

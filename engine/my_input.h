@@ -83,6 +83,8 @@ public:
     void SetKeyBinding(int slot, int32_t keyCode);
     // The built-in key of a binding slot (0-13).
     static int32_t DefaultKeyBinding(int slot);
+    // The built-in controller button of an action (0-9).
+    static int DefaultJoyButton(int action);
     // Gives controller button 0-9 to action 0-7, taking it from the other
     // actions 0-7. False, and nothing changes, when the action already has it
     // or when the action or the button is out of range.

@@ -32,9 +32,11 @@ public:
     virtual bool Write(const void* data, uint32_t size, uint32_t* done);
 
     // Replaces the whole file `name` with `data`: written to a temporary file
-    // beside it, flushed to disk, then renamed over it. Whatever happens before
-    // the rename (a failure, the program killed, the machine off), the old file
-    // stays whole. Independent of the file this object has open.
+    // of a unique name beside it, flushed to disk, then renamed over it. The
+    // old file is never opened: whatever happens (a failure, the program
+    // killed, the machine off), the file is the old or the new one, whole.
+    // False, with the old file untouched, when it is read-only or anything
+    // fails. Independent of the file this object has open.
     bool Replace(const char* name, const void* data, uint32_t size);
 
     bool IsOpen() const { return m_file != plat::kNoFile; }

@@ -14,6 +14,7 @@
 #include "game/lifebar_controller.h"
 #include "platform/clock.h"
 #include "platform/graphics_device.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "platform/sound_segment.h"
 #include "stage/event.h"
@@ -189,7 +190,6 @@ void CGameMain::RestartArea() {
 
 namespace {
 
-bool IsUsableKey(int32_t keyCode) { return keyCode >= 1 && keyCode <= 254; }
 
 int32_t ClampVolume(int32_t percent) { return std::clamp(percent, 0, 100); }
 
@@ -220,15 +220,23 @@ bool CGameMain::LoadSettings() {
     if (m_keyConfigData.m_loadedBytes >= keyconfig_record::kEnd) {
         CMyInput& input = GetMyInput();
         for (int slot = 0; slot < CMyInput::kRebindable; ++slot) {
-            // A stored code that cannot be a key of the table gives the slot
-            // its built-in key.
+            // A stored code that no key of the keyboard produces gives the
+            // slot its built-in key.
             int32_t keyCode = m_keyConfigData.GetInt(keyconfig_record::kKeyBindings + 4 * slot);
-            input.SetKeyBinding(slot, IsUsableKey(keyCode) ? keyCode : CMyInput::DefaultKeyBinding(slot));
+            input.SetKeyBinding(slot, key::IsKeyTableCode(keyCode) ? keyCode : CMyInput::DefaultKeyBinding(slot));
         }
+        // The game writes only 0 and 1: an action with any other byte gets
+        // its built-in button.
         for (size_t action = 0; action < keyconfig_record::kButtonRows; ++action) {
+            const size_t row = keyconfig_record::kButtonMap + CMyInput::kJoyButtons * action;
+            bool valid = true;
+            for (int button = 0; button < CMyInput::kJoyButtons; ++button) {
+                valid = valid && m_keyConfigData.GetByte(row + button) <= 1;
+            }
             for (int button = 0; button < CMyInput::kJoyButtons; ++button) {
                 input.m_joyButtonMap[action][button] =
-                    m_keyConfigData.GetByte(keyconfig_record::kButtonMap + CMyInput::kJoyButtons * action + button);
+                    valid ? m_keyConfigData.GetByte(row + button)
+                          : static_cast<uint8_t>(button == CMyInput::DefaultJoyButton(static_cast<int>(action)));
             }
         }
     }
@@ -236,17 +244,18 @@ bool CGameMain::LoadSettings() {
     return result;
 }
 
+// Each file is replaced whole (written beside it, then renamed over it):
+// nothing opens either file before, so a failed save leaves both as they
+// were. A failure is reported; the settings stay in memory and the next save
+// tries again. "keyconfig" is not written when "save" could not be.
 bool CGameMain::SaveSettings() {
-    if (!m_saveFile.CreateSave()) return false;
     for (int i = 0; i < 10; ++i) m_saveData.SetInt(save_record::kClearFlags + 4 * i, m_clearFlags[i]);
     m_saveData.SetInt(save_record::kDifficulty, m_difficulty);
     const CSoundManager& sound = GetSoundManager();
     m_saveData.SetInt(save_record::kEffectVolume, sound.m_effectVolume);
     m_saveData.SetInt(save_record::kMusicVolume, sound.m_musicVolume);
-    m_saveData.SaveNamed();
-    m_saveFile.Close();
+    if (!m_saveData.SaveNamed()) return false;
 
-    if (!m_saveFile.Create("keyconfig")) return false;
     const CMyInput& input = GetMyInput();
     for (int slot = 0; slot < CMyInput::kRebindable; ++slot) {
         m_keyConfigData.SetInt(keyconfig_record::kKeyBindings + 4 * slot, input.m_keyBindings[slot]);
@@ -257,9 +266,7 @@ bool CGameMain::SaveSettings() {
                                     input.m_joyButtonMap[action][button]);
         }
     }
-    m_keyConfigData.Save("keyconfig");
-    m_saveFile.Close();
-    return true;
+    return m_keyConfigData.Save("keyconfig");
 }
 
 

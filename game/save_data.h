@@ -17,8 +17,8 @@ public:
     virtual void Reset();
     // Save and Load with the name "save".
     virtual bool SaveNamed();
-    // Writes the whole record to the file the game's save file has open;
-    // true when the write succeeded.
+    // Replaces the whole file `name` beside the executable with the record
+    // (see CSaveFile::Replace); true when the new file is in place.
     virtual bool Save(const char* name);
     virtual bool LoadNamed();
     // Reads up to the whole record from the file the game's save file has

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace plat {
@@ -13,13 +15,17 @@ namespace {
 
 // Opens read-write and takes an exclusive lock, so a file held open by one
 // handle cannot be opened by another at the same time.
+// Only a regular file is taken: a FIFO, a device or a socket of that name is
+// opened without blocking, seen for what it is and closed, as if missing.
 FileHandle OpenUnshared(const std::string& path, int extraFlags) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | extraFlags, 0644);
+        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | extraFlags, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return kNoFile;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0 ||
+        ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return kNoFile;
     }
@@ -81,12 +87,52 @@ void CloseFile(FileHandle file) {
     if (file != kNoFile) ::close(file);
 }
 
+namespace {
+
+// A name beside `path` that no other file has: the pid, a counter and the
+// clock mixed into six letters, tried again on a clash. O_EXCL never follows
+// or reuses what is there, so a leftover file, folder or link of any name
+// cannot stand in the way.
+int CreateUniqueBeside(const std::string& path, std::string& name) {
+    static uint32_t counter = 0;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        uint64_t bits = (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(now.tv_nsec) ^
+                        (static_cast<uint64_t>(++counter) * 0x9E3779B97F4A7C15ull);
+        bits ^= bits >> 29;
+        bits *= 0xBF58476D1CE4E5B9ull;
+        bits ^= bits >> 32;
+        std::string candidate = path + ".new-";
+        for (int i = 0; i < 6; ++i, bits /= 26) candidate += static_cast<char>('a' + bits % 26);
+        int fd;
+        do {
+            fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+}  // namespace
+
 std::string WriteReplacement(const std::string& path, const void* data, size_t size) {
-    std::string temp = path + ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    struct stat old{};
+    bool exists = ::stat(path.c_str(), &old) == 0;
+    // A file its owner made read-only stays as it is. The mode bits count,
+    // not only access(): the superuser may write anything.
+    if (exists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) return {};
+    std::string temp;
+    int fd = CreateUniqueBeside(path, temp);
     if (fd < 0) return {};
+    // The new file keeps the old one's permissions.
+    bool ok = !exists || !S_ISREG(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
     size_t done = 0;
-    bool ok = WriteToFile(fd, data, size, done) && done == size;
+    ok = ok && WriteToFile(fd, data, size, done) && done == size;
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {

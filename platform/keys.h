@@ -56,6 +56,18 @@ constexpr int RightBracket = 221;
 constexpr int Quote = 222;
 
 constexpr int Letter(char c) { return A + (c - 'A'); }
+
+// Whether a key of the keyboard can put the code into the game's key table:
+// the codes above, which the real window's keyboard produces, less Alt and
+// F10, which arrive only as system keys (dropped by the main loop).
+constexpr bool IsKeyTableCode(int code) {
+    return code == Backspace || code == Tab || code == Return || (code >= Shift && code <= CapsLock && code != Alt) ||
+           code == Escape || (code >= Space && code <= Down) || code == Insert || code == Delete ||
+           (code >= Digit0 && code <= Digit0 + 9) || (code >= A && code <= Z) ||
+           (code >= Numpad0 && code <= Divide && code != 108) ||
+           (code >= F1 && code <= F12 && code != F10) || (code >= Semicolon && code <= Backquote) ||
+           (code >= LeftBracket && code <= Quote);
+}
 constexpr int Function(int n) { return F1 + (n - 1); }
 
 }  // namespace key

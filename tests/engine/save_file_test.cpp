@@ -182,7 +182,7 @@ TEST_F(SaveFile, ReplaceKeepsTheOldFileWholeWhenTheProcessDiesBeforeTheRename) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(ReadAll(path), old);
-    // The next replace goes through over the leftover temporary.
+    // The next replace goes through beside the leftover temporary.
     CSaveFile file;
     EXPECT_TRUE(file.Replace("save", "n", 1));
     EXPECT_EQ(ReadAll(path), "n");
@@ -194,7 +194,15 @@ TEST_F(SaveFile, AFailedReplaceLeavesTheOldFileAndNoTemporary) {
     CSaveFile file;
     EXPECT_FALSE(file.Replace("save", "new", 3));
     EXPECT_TRUE(fs::is_directory(exeFolder_ / "save" / "inside"));
-    EXPECT_FALSE(fs::exists(exeFolder_ / "save.new"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(exeFolder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveFile, ReplaceKeepsTheOldFilesPermissions) {
+    WriteAll(exeFolder_ / "save", "old");
+    fs::permissions(exeFolder_ / "save", fs::perms::owner_read | fs::perms::owner_write);
+    CSaveFile file;
+    ASSERT_TRUE(file.Replace("save", "new", 3));
+    EXPECT_EQ(fs::status(exeFolder_ / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

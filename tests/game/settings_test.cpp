@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +61,9 @@ protected:
         std::ofstream out(folder + "/" + name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+    // Empty for anything but a regular file.
     Bytes Read(const char* name) {
+        if (!fs::is_regular_file(folder + "/" + name)) return {};
         std::ifstream in(folder + "/" + name, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
@@ -192,23 +201,201 @@ TEST_F(SettingsTest, TheGameStartsOnDamagedFiles) {
     EXPECT_EQ(GetGameMain().m_difficulty, 1);
 }
 
-TEST_F(SettingsTest, AnInterruptedSaveLeavesTheOldFileWhole) {
+TEST_F(SettingsTest, TheGameStartsOnADamagedFolderWithTheValuesItCanUse) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& folder)> damage;
+        int32_t difficulty, jumpKey;
+        int joyAction0[CMyInput::kJoyButtons];
+    };
+    auto fifo = [](const char* name) {
+        return [name](const std::string& f) {
+            fs::remove(f + name);
+            ASSERT_EQ(mkfifo((f + name).c_str(), 0644), 0);
+        };
+    };
+    auto directory = [](const char* name) {
+        return [name](const std::string& f) {
+            fs::remove(f + name);
+            fs::create_directory(f + name);
+        };
+    };
+    auto dangling = [](const char* name) {
+        return [name](const std::string& f) {
+            fs::remove(f + name);
+            fs::create_symlink(f + "/missing", f + name);
+        };
+    };
+    // The superuser reads it all the same.
+    const bool root = geteuid() == 0;
+    auto unreadable = [](const char* name) {
+        return [name](const std::string& f) { fs::permissions(f + name, fs::perms::none); };
+    };
+    auto jump = [](int32_t code) {
+        return [code](const std::string& f) {
+            std::fstream file(f + "/keyconfig", std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(4 + 4 * 4);
+            for (int i = 0; i < 4; ++i) file.put(static_cast<char>(static_cast<uint32_t>(code) >> (8 * i)));
+        };
+    };
+    auto mapByte = [](uint8_t value) {
+        return [value](const std::string& f) {
+            std::fstream file(f + "/keyconfig", std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(60 + 3);  // action 0, button 3
+            file.put(static_cast<char>(value));
+        };
+    };
+    // The files as written below hold: hard, Jump on J, action 0 on buttons 1
+    // and 2. The built-in values: normal, Jump on Z, action 0 on button 1.
+    const int32_t J = key::Letter('J');
+    const Case cases[] = {
+        {"save is a FIFO", fifo("/save"), 1, key::Z, {0, 1}},
+        {"save is a folder", directory("/save"), 1, key::Z, {0, 1}},
+        {"save is a dangling link", dangling("/save"), 1, key::Z, {0, 1}},
+        {"save is unreadable", unreadable("/save"), root ? 2 : 1, root ? J : key::Z, {0, 1, root ? 1 : 0}},
+        {"keyconfig is a FIFO", fifo("/keyconfig"), 2, key::Z, {0, 1}},
+        {"keyconfig is a folder", directory("/keyconfig"), 2, key::Z, {0, 1}},
+        {"keyconfig is a dangling link", dangling("/keyconfig"), 2, key::Z, {0, 1}},
+        {"keyconfig is unreadable", unreadable("/keyconfig"), 2, root ? J : key::Z, {0, 1, root ? 1 : 0}},
+        {"key 0", jump(0), 2, key::Z, {0, 1, 1}},
+        {"key 7", jump(7), 2, key::Z, {0, 1, 1}},
+        {"key 200", jump(200), 2, key::Z, {0, 1, 1}},
+        {"key 254", jump(254), 2, key::Z, {0, 1, 1}},
+        {"key 255", jump(255), 2, key::Z, {0, 1, 1}},
+        {"key 256", jump(256), 2, key::Z, {0, 1, 1}},
+        {"key 186 (a real key)", jump(key::Semicolon), 2, key::Semicolon, {0, 1, 1}},
+        {"map byte 2", mapByte(2), 2, J, {0, 1}},
+        {"map byte 255", mapByte(255), 2, J, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Bytes save = DefaultRecord();
+        PutInt(save, 48, 2);
+        Bytes keys = DefaultRecord();
+        const CMyInput builtIn;
+        for (int slot = 0; slot < 12; ++slot) PutInt(keys, 4 + 4 * slot, builtIn.m_keyBindings[slot]);
+        PutInt(keys, 4 + 4 * 4, J);
+        for (int a = 0; a < 8; ++a) {
+            for (int b = 0; b < 10; ++b) keys[60 + 10 * a + b] = builtIn.m_joyButtonMap[a][b];
+        }
+        keys[60 + 2] = 1;
+        Write("save", save);
+        Write("keyconfig", keys);
+        c.damage(folder);
+        headless::ResetAll();  // a fresh backend: the game opens its own window
+        headless::SetFolder(folder);
+        headless::ScheduleMessage(300, plat::MessageKind::Close);
+        EXPECT_EQ(WinMain(plat::CurrentInstance(), 0, "", 1), 1);
+        CGameMain& game = GetGameMain();
+        EXPECT_EQ(game.m_difficulty, c.difficulty);
+        EXPECT_EQ(GetMyInput().m_keyBindings[4], c.jumpKey);
+        for (int b = 0; b < 10; ++b) EXPECT_EQ(GetMyInput().m_joyButtonMap[0][b], c.joyAction0[b]) << "button " << b;
+        ExpectUsableControls();
+        TearDown();
+    }
+}
+
+// The save run in a child process that first takes `limit` on itself (a
+// lower rank, a file size limit), so nothing of it stays on this process:
+// 0 saved, 1 failed (3: the limit could not be taken).
+int SaveInChild(const std::function<void()>& limit) {
+    pid_t child = fork();
+    if (child == 0) {
+        limit();
+        _exit(GetGameMain().SaveSettings() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The superuser writes into any folder: the child becomes nobody first.
+void DropPrivileges() {
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+}
+
+// A full disk: every write past the first 1000 bytes of a file fails.
+void FillTheDisk() {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+}
+
+TEST_F(SettingsTest, AFailedSaveIsReportedAndLeavesTheOldFilesWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& folder)> damage;
+        std::function<void()> limit;
+        bool saveWritten;  // "keyconfig" alone failed
+    };
+    auto none = [] {};
+    const Case cases[] = {
+        {"folder not writable", [](const std::string& f) { fs::permissions(f, fs::perms(0555)); }, DropPrivileges, false},
+        {"read-only save", [](const std::string& f) { fs::permissions(f + "/save", fs::perms(0444)); }, none, false},
+        {"read-only keyconfig", [](const std::string& f) { fs::permissions(f + "/keyconfig", fs::perms(0444)); }, none,
+         true},
+        {"full disk", [](const std::string&) {}, FillTheDisk, false},
+        {"save is a folder",
+         [](const std::string& f) {
+             fs::remove(f + "/save");
+             fs::create_directory(f + "/save");
+         },
+         none, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        CGameMain& game = GetGameMain();
+        ASSERT_TRUE(game.SaveSettings());
+        c.damage(folder);
+        Bytes save = Read("save"), keys = Read("keyconfig");
+        game.m_difficulty = 2;
+        GetMyInput().SetKeyBinding(4, key::Letter('Q'));
+        EXPECT_EQ(SaveInChild(c.limit), 1);
+        fs::permissions(folder, fs::perms(0700));
+        if (c.saveWritten) EXPECT_EQ(Read("save")[48], 2);
+        else EXPECT_TRUE(Read("save") == save);
+        EXPECT_TRUE(Read("keyconfig") == keys);
+        // Nothing is left beside them, not even an empty file.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+        TearDown();
+    }
+}
+
+TEST_F(SettingsTest, TheNextSaveAfterAFailedOneWritesWhatTheGameHolds) {
     CGameMain& game = GetGameMain();
     ASSERT_TRUE(game.SaveSettings());
-    Bytes before = Read("save");
-    // The replacement cannot be written (a folder stands in its way): the
-    // old file stays as it was.
+    fs::permissions(folder + "/save", fs::perms(0444));
+    game.m_difficulty = 0;
+    EXPECT_FALSE(game.SaveSettings());
+    fs::permissions(folder + "/save", fs::perms(0644));
+    EXPECT_TRUE(game.SaveSettings());
+    EXPECT_EQ(Read("save")[48], 0);
+}
+
+TEST_F(SettingsTest, LeftoversBesideTheFilesDoNotBlockTheSave) {
+    const std::string outside = folder + "/outside";
+    Write("outside", Bytes{1, 2, 3});
     fs::create_directory(folder + "/save.new");
+    Write("keyconfig.new", Bytes(7, 0xEE));
+    fs::create_symlink("missing", folder + "/save.tmp");
+    fs::create_symlink(outside, folder + "/keyconfig.tmp");
+    fs::create_symlink(outside, folder + "/save.new-aaaaaa");
+    CGameMain& game = GetGameMain();
     game.m_difficulty = 2;
-    game.m_clearFlags[0] = 5;
-    game.SaveSettings();
-    EXPECT_TRUE(Read("save") == before);
-    // A stale half-written replacement from a crash does not disturb loading.
-    fs::remove(folder + "/save.new");
-    Write("save.new", Bytes(100, 0xEE));
+    EXPECT_TRUE(game.SaveSettings());
+    EXPECT_EQ(Read("save").size(), 65536u);
+    EXPECT_EQ(Read("save")[48], 2);
+    EXPECT_EQ(Read("keyconfig").size(), 65536u);
+    EXPECT_TRUE(Read("outside") == (Bytes{1, 2, 3}));
+    EXPECT_TRUE(fs::is_directory(folder + "/save.new"));
+    EXPECT_TRUE(Read("keyconfig.new") == Bytes(7, 0xEE));
+    // And loading takes the files, not the leftovers.
     game.m_difficulty = 0;
     EXPECT_TRUE(game.LoadSettings());
-    EXPECT_EQ(game.m_difficulty, 1);
+    EXPECT_EQ(game.m_difficulty, 2);
 }
 
 }  // namespace
