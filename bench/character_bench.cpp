@@ -1,9 +1,10 @@
 // The per-frame update of the character list: 50, 100 and 300 walkers over a
 // stage's blocks, each falling onto the ground, walking, turning at walls and
-// hitting the other side with its attack box every frame. Every collision and
-// attack query walks the whole list, so the cost grows with the square of the
-// actor count; the benchmark reports the time per frame and the fitted
-// growth.
+// hitting the other side with its attack box every frame. The attack query
+// walks the whole list, so that part grows with the square of the actor
+// count; the solid tests of movement walk only the blocks. The benchmark
+// reports the time per frame and the fitted growth, with attacks
+// (BM_UpdateFrame) and for movement alone (BM_MoveFrame).
 #include <benchmark/benchmark.h>
 
 #include "character/character.h"
@@ -33,7 +34,7 @@ const CMotionTable& WalkerTable() {
 
 class Walker : public CCharacter {
 public:
-    Walker() {
+    explicit Walker(bool attacks) : m_attacks(attacks) {
         Hp = MaxHp = 1000000;
         GravityNum = 10;
         GravityDen = 1;
@@ -50,12 +51,15 @@ public:
             ApplyGravity();
             if (Vx == 0) Facing = -Facing;
             Vx = 40 * Facing;
-            AttackTargets(nullptr, ~TeamMask, 7, 1);
+            if (m_attacks) AttackTargets(nullptr, ~TeamMask, 7, 1);
         } else if (State >= 10 && State < 70) {
             OnState10();
         }
         Move(Vx, Vy);
     }
+
+private:
+    bool m_attacks;
 };
 
 // A stage screen: two rows of ground with steps and slopes, walls at both
@@ -79,14 +83,14 @@ void BuildStage() {
     }
 }
 
-void BM_UpdateFrame(benchmark::State& state) {
+void RunFrames(benchmark::State& state, bool attacks) {
     const int actors = static_cast<int>(state.range(0));
     CCharacterList& list = GetGameMain().m_characters;
     list.DeleteAll();
     plat::SeedRandom(1);
     BuildStage();
     for (int i = 0; i < actors; ++i) {
-        Walker* w = new Walker;
+        Walker* w = new Walker(attacks);
         w->X = RandomInRange(-2000, 14000);
         w->Y = RandomInRange(1000, 3000);
         w->TeamMask = i % 2 ? TEAM_HEROINE : TEAM_ENEMY;
@@ -105,7 +109,11 @@ void BM_UpdateFrame(benchmark::State& state) {
     list.DeleteAll();
 }
 
+void BM_UpdateFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_MoveFrame(benchmark::State& state) { RunFrames(state, false); }
+
 BENCHMARK(BM_UpdateFrame)->Arg(50)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_MoveFrame)->Arg(50)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace
 

@@ -26,13 +26,16 @@ CCharacterList* g_allLists = nullptr;
 
 CCharacterList& MainCharacterList() { return GetGameMain().m_characters; }
 
-CCharacterList::CCharacterList() : Cursor(this), m_prevList(nullptr), m_nextList(g_allLists) {
+CCharacterList::CCharacterList(ListOwnership ownership)
+    : m_ownsActors(ownership == ListOwnership::OwnsActors), m_prevList(nullptr), m_nextList(g_allLists) {
     if (g_allLists) g_allLists->m_prevList = this;
     g_allLists = this;
+    if (m_ownsActors) m_solids = std::make_unique<CCharacterList>();
 }
 
 CCharacterList::~CCharacterList() {
-    DeleteAll();
+    if (m_ownsActors) DeleteAll();
+    else RemoveAll();
     assert(m_walks == nullptr);
     if (m_prevList) m_prevList->m_nextList = m_nextList;
     else g_allLists = m_nextList;
@@ -47,11 +50,6 @@ CCharacter* CCharacterList::GetAt(int32_t position) {
         if (node == Head()) return nullptr;
     }
     return node->Actor;
-}
-
-CCharacter* CCharacterList::Next() {
-    Cursor = Cursor->Next;
-    return Cursor == Head() ? nullptr : Cursor->Actor;
 }
 
 void CCharacterList::Link(Node* node, Node* after) {
@@ -69,6 +67,7 @@ void CCharacterList::AddTail(CCharacter* actor) {
     Node* node = new Node;
     node->Actor = actor;
     Link(node, Head()->Prev);
+    if (m_solids && actor->MotionTable.CanBeSolid()) m_solids->AddTail(actor);
 }
 
 void CCharacterList::AddHead(CCharacter* actor) {
@@ -77,28 +76,32 @@ void CCharacterList::AddHead(CCharacter* actor) {
     Node* node = new Node;
     node->Actor = actor;
     Link(node, Head());
+    if (m_solids && actor->MotionTable.CanBeSolid()) m_solids->AddHead(actor);
 }
 
-void CCharacterList::Unlink(Node* node) {
+void CCharacterList::Unlink(Node* node, bool actorDeleted) {
     for (Walk* w = m_walks; w; w = w->m_outer) {
         if (w->m_pos == node) {
             w->m_pos = node->Prev;
             w->m_steppedBack = true;
+            w->m_actorGone = actorDeleted;
         }
     }
-    if (Cursor == node) Cursor = node->Prev;
     node->Prev->Next = node->Next;
     node->Next->Prev = node->Prev;
     --Count;
-    if (node->Actor) --node->Actor->ListMemberships;
+    CCharacter* actor = node->Actor;
     delete node;
+    if (!actor) return;
+    --actor->ListMemberships;
+    if (m_solids) m_solids->Remove(actor);
 }
 
 void CCharacterList::DeleteNodeAndActor(Node* node) {
     // The node goes first, so that the actor's destructor finds no list
     // still holding it here.
     CCharacter* actor = node->Actor;
-    Unlink(node);
+    Unlink(node, true);
     delete actor;
 }
 
@@ -139,10 +142,22 @@ void CCharacterList::UpdateAll() {
     Walk walk(*this);
     while (CCharacter* actor = walk.Next()) {
         actor->Update();
-        // The update may have deleted the actor itself (a stage switch that
-        // empties the list): then the walk has stepped back already.
-        if (!walk.m_steppedBack && !actor->AliveFlag) DeleteNodeAndActor(walk.m_pos);
+        if (!walk.m_steppedBack) {
+            if (!actor->AliveFlag) DeleteNodeAndActor(walk.m_pos);
+        } else if (!walk.m_actorGone && m_ownsActors && !InOwningList(actor)) {
+            // It took itself out of the list and nothing else owns it.
+            delete actor;
+        }
+        // Else the update deleted the actor itself (a stage switch that
+        // empties the list): the walk has stepped back already.
     }
+}
+
+bool CCharacterList::InOwningList(const CCharacter* actor) {
+    for (CCharacterList* list = g_allLists; list; list = list->m_nextList) {
+        if (list->m_ownsActors && list->Contains(actor)) return true;
+    }
+    return false;
 }
 
 void CCharacterList::DrawAll() {
@@ -164,7 +179,7 @@ void CCharacterList::ForgetActor(CCharacter* actor) {
         Node* node = list->First();
         while (node != list->Head()) {
             Node* next = node->Next;
-            if (node->Actor == actor) list->Unlink(node);
+            if (node->Actor == actor) list->Unlink(node, true);
             node = next;
         }
     }

@@ -1,13 +1,20 @@
 #pragma once
 // Lists of actors: a ring of nodes behind a head, with a count.
 //
-// The main list (CGameMain::m_characters) owns its actors; an actor's child
-// lists only refer to actors. Every walk has its own position (a Walk), so
-// walks may nest and an actor may be deleted while walks are under way: a
-// walk standing on a node that goes away steps back to the node before it
-// and carries on with whatever follows. The shared Cursor with Next() is kept
-// for code written in that style; it is repaired the same way.
+// Only the game's two main lists (CGameMain::m_characters, m_characters2)
+// own their actors and delete them when destroyed; every other list, such as
+// an actor's child lists, only refers to actors and leaves them alone. Every
+// walk has its own position (a Walk), so walks may nest and an actor may be
+// deleted while walks are under way: a walk standing on a node that goes
+// away steps back to the node before it and carries on with whatever
+// follows.
+//
+// A list that owns its actors also keeps, in list order, the actors whose
+// table has solid shapes (the terrain), so that the solid tests of movement
+// walk only those. Whether an actor can be solid is read from its table when
+// it is appended: a class gives its actor its table before that.
 #include <cstdint>
+#include <memory>
 
 class CCharacter;
 
@@ -28,19 +35,23 @@ public:
 template <class T>
 class clinked_list_head : public clinked_list_node<T> {};
 
+enum class ListOwnership { RefersToActors, OwnsActors };
+
 class CCharacterList : public clinked_list_head<CCharacter> {
 public:
     using Node = clinked_list_node<CCharacter>;
 
-    CCharacterList();
-    ~CCharacterList() override;  // DeleteAll
+    explicit CCharacterList(ListOwnership ownership = ListOwnership::RefersToActors);
+    // DeleteAll for a list that owns its actors, else RemoveAll.
+    ~CCharacterList() override;
+
+    bool OwnsActors() const { return m_ownsActors; }
+    // The actors of this list that can be solid, in list order (the list
+    // itself for a list that does not own its actors).
+    CCharacterList& SolidActors() { return m_solids ? *m_solids : *this; }
 
     // 1-based position; null below 1 or past the end.
     virtual CCharacter* GetAt(int32_t position);
-    // The shared cursor's walk: the next actor, null (and back at the head)
-    // at the end. A walk through it starts with ResetCursor().
-    virtual CCharacter* Next();
-    void ResetCursor() { Cursor = Head(); }
 
     void AddTail(CCharacter* actor);
     void AddHead(CCharacter* actor);
@@ -52,7 +63,9 @@ public:
     void DeleteAllButPlayer();
     // One frame: each actor's Update, and right after it the deletion of an
     // actor whose alive flag is clear. Actors appended meanwhile are updated
-    // in the same walk.
+    // in the same walk. In a list that owns its actors, an actor that took
+    // itself out of the list in its own update and is in no other owning
+    // list is deleted too.
     void UpdateAll();
     // Draws by draw layer 0..254, in list order within a layer.
     void DrawAll();
@@ -78,6 +91,7 @@ public:
         Node* m_pos;
         Walk* m_outer;  // the walk that was innermost before this one
         bool m_steppedBack = false;  // the node last returned has gone
+        bool m_actorGone = false;    // and its actor was deleted with it
     };
 
     // Takes actor out of every list that holds it; the actor's destructor
@@ -85,17 +99,21 @@ public:
     static void ForgetActor(CCharacter* actor);
 
     int32_t Count = 0;
-    Node* Cursor;
 
 private:
     Node* Head() { return this; }
     const Node* Head() const { return this; }
     Node* First() { return static_cast<Node*>(this)->Next; }
     void Link(Node* node, Node* after);
-    // Unlinks and frees node, stepping every walk standing on it back.
-    void Unlink(Node* node);
+    // Unlinks and frees node, stepping every walk standing on it back;
+    // actorDeleted when its actor is being deleted.
+    void Unlink(Node* node, bool actorDeleted = false);
+    // Whether the actor is in a list that owns its actors.
+    static bool InOwningList(const CCharacter* actor);
     void DeleteNodeAndActor(Node* node);
 
+    bool m_ownsActors;
+    std::unique_ptr<CCharacterList> m_solids;  // owning lists only
     Walk* m_walks = nullptr;     // innermost walk first
     CCharacterList* m_prevList;  // every list, for ForgetActor
     CCharacterList* m_nextList;

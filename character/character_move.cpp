@@ -1,5 +1,6 @@
 // Actor movement and solid collision: terrain is whatever actor's current
-// row has a solid shape; every test walks the main list.
+// row has a solid shape; the solid tests walk the main list's actors that can
+// be solid, in list order.
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -51,11 +52,7 @@ struct Solid {
     const CCharacter* owner;
     Range x;
 
-    bool Empty() const {
-        return row->SolidLeft == row->SolidRight ||
-               (row->SolidTopLeft == 0 && row->SolidTopRight == 0 && row->SolidBottomLeft == 0 &&
-                row->SolidBottomRight == 0);
-    }
+    bool Empty() const { return !row->HasSolidShape(); }
     int32_t Edge(int32_t leftWord, int32_t rightWord, int32_t p) const {
         if (p < x.lo) return owner->Y + leftWord;
         if (p > x.hi) return owner->Y + rightWord;
@@ -75,10 +72,7 @@ Solid SolidOf(const CCharacter& c) {
 // heights taken at the own x.
 bool BodyOverlapsSolid(const Body& body, int32_t x, const CCharacter& other) {
     const CCharacterMotion& r = other.CurrentRow();
-    if (r.SolidLeft == r.SolidRight ||
-        (r.SolidTopLeft == 0 && r.SolidTopRight == 0 && r.SolidBottomLeft == 0 && r.SolidBottomRight == 0)) {
-        return false;
-    }
+    if (!r.HasSolidShape()) return false;
     const Solid solid{&r, &other, Sorted(r.SolidLeft * other.Facing + other.X, r.SolidRight * other.Facing + other.X)};
     if (!Overlaps(body.x, solid.x)) return false;
     return Overlaps(body.y, Sorted(solid.Top(x), solid.Bottom(x)));
@@ -101,7 +95,7 @@ bool CCharacter::OverlapsSolid(const CCharacter* other) const {
 CCharacter* CCharacter::FindOverlappingSolid() {
     const Body body = BodyOf(*this);
     if (body.empty) return nullptr;
-    for (CCharacterList::Walk w(MainCharacterList()); CCharacter* a = w.Next();) {
+    for (CCharacterList::Walk w(MainCharacterList().SolidActors()); CCharacter* a = w.Next();) {
         if (a != this && BodyOverlapsSolid(body, X, *a)) return a;
     }
     return nullptr;
@@ -118,7 +112,7 @@ bool CCharacter::IsInAir() {
     if (Vy < 0) return true;
     Body body = BodyOf(*this);
     if (body.empty) return true;
-    for (CCharacterList::Walk w(MainCharacterList()); CCharacter* a = w.Next();) {
+    for (CCharacterList::Walk w(MainCharacterList().SolidActors()); CCharacter* a = w.Next();) {
         if (a == this) continue;
         Solid solid = SolidOf(*a);
         if (solid.Empty()) continue;
@@ -155,7 +149,7 @@ int32_t CCharacter::TouchedSide(const CCharacter* other) const {
 }
 
 bool CCharacter::TouchesSolid(int32_t side) {
-    for (CCharacterList::Walk w(MainCharacterList()); CCharacter* a = w.Next();) {
+    for (CCharacterList::Walk w(MainCharacterList().SolidActors()); CCharacter* a = w.Next();) {
         if (TouchesSolidOf(a, side)) return true;
     }
     return false;

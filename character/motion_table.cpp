@@ -72,6 +72,7 @@ void CMotionTable::Write(int row, const CCharacterMotion& motion) {
     if (row < 0 || row >= RowCount()) return;
     m_rows[static_cast<size_t>(row)] = motion;
     m_written[static_cast<size_t>(row)] = 1;
+    m_hasSolidRows = m_hasSolidRows || motion.HasSolidShape();
 }
 
 void CMotionTable::Write(const MotionRowSource* rows, int count) {
@@ -91,6 +92,14 @@ bool CMotionTableRef::IsWritten(int row) const {
         if (own.first == row) return true;
     }
     return m_shared && m_shared->IsWritten(row);
+}
+
+bool CMotionTableRef::CanBeSolid() const {
+    if (m_shared && m_shared->HasSolidRows()) return true;
+    for (const auto& own : m_own) {
+        if (own.second.HasSolidShape()) return true;
+    }
+    return false;
 }
 
 const CCharacterMotion& CMotionTableRef::RowSlow(int row) const {

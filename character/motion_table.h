@@ -69,6 +69,11 @@ struct CCharacterMotion {
 
     int32_t Word(int i) const;
     void SetWord(int i, int32_t v);
+    // A solid shape: an x extent and an edge that is not all zero.
+    bool HasSolidShape() const {
+        return SolidLeft != SolidRight &&
+               (SolidTopLeft != 0 || SolidTopRight != 0 || SolidBottomLeft != 0 || SolidBottomRight != 0);
+    }
 };
 static_assert(sizeof(CCharacterMotion) == 29 * sizeof(int32_t));
 static_assert(std::is_trivially_copyable_v<CCharacterMotion>);
@@ -88,6 +93,8 @@ public:
     bool IsWritten(int row) const { return row >= 0 && row < RowCount() && m_written[row]; }
     // The row, or the held row when it is not written.
     const CCharacterMotion& Row(int row) const;
+    // Whether any written row has a solid shape.
+    bool HasSolidRows() const { return m_hasSolidRows; }
     void Write(int row, const CCharacterMotion& motion);
     void Write(const MotionRowSource* rows, int count);
 
@@ -97,6 +104,7 @@ private:
     std::vector<CCharacterMotion> m_rows;
     std::vector<uint8_t> m_written;
     const MotionTableSource* m_source = nullptr;
+    bool m_hasSolidRows = false;
 };
 
 // Called when an actor enters a row its table does not write. The default
@@ -116,6 +124,8 @@ public:
     const CMotionTable* Shared() const { return m_shared; }
     int RowCount() const { return m_shared ? m_shared->RowCount() : 0; }
     bool IsWritten(int row) const;
+    // Whether a row the actor can be in has a solid shape.
+    bool CanBeSolid() const;
 
     const CCharacterMotion& Row(int row) const {
         if (m_own.empty()) return m_shared ? m_shared->Row(row) : CMotionTable::HeldRow();

@@ -45,8 +45,9 @@ public:
     bool LoadSettings();
     bool SaveSettings();
 
-    CCharacterList m_characters;
-    CCharacterList m_characters2;
+    // The two lists that own their actors.
+    CCharacterList m_characters{ListOwnership::OwnsActors};
+    CCharacterList m_characters2{ListOwnership::OwnsActors};
     // The heroine and the current boss; none whenever the lists are emptied
     // or their actor is deleted. Readers test for none.
     CCharacter* m_player = nullptr;

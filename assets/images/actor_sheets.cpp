@@ -44,11 +44,6 @@ void AnchorMark(Picture& p, int x, int y) {
     Put(p, x, y, 0xFF000000u);
 }
 
-bool HasSolid(const CCharacterMotion& r) {
-    return r.SolidLeft != r.SolidRight &&
-           (r.SolidTopLeft || r.SolidTopRight || r.SolidBottomLeft || r.SolidBottomRight);
-}
-
 // The solid shape's top (or bottom) at a pixel column of the sprite, in
 // pixels below the anchor, with the game's own slope arithmetic.
 int EdgeAt(const CCharacterMotion& r, int column, bool top) {
@@ -93,7 +88,7 @@ void PaintRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32
         DrawNumber(p, x0 + 3, y0 + 3, 1, static_cast<unsigned>(tileNumber), 0xFFFFFFFFu);
         return;
     }
-    if (HasSolid(r)) {
+    if (r.HasSolidShape()) {
         // Ground under the surface, the surface line itself brighter.
         for (int column = r.SpriteLeft; column <= r.SpriteRight; ++column) {
             const int top = std::max(EdgeAt(r, column, true), r.SpriteTop);

@@ -9,7 +9,7 @@ namespace {
 
 using Lists = World;
 
-TEST_F(Lists, PositionsAndTheSharedCursor) {
+TEST_F(Lists, Positions) {
     TestActor* a = AddActor(0, 0);
     TestActor* b = AddActor(0, 0);
     EXPECT_EQ(List().GetAt(0), nullptr);
@@ -17,11 +17,95 @@ TEST_F(Lists, PositionsAndTheSharedCursor) {
     EXPECT_EQ(List().GetAt(3), nullptr);
     EXPECT_EQ(List().GetAt(1), a);
     EXPECT_EQ(List().GetAt(2), b);
-    List().ResetCursor();
-    EXPECT_EQ(List().Next(), a);
-    EXPECT_EQ(List().Next(), b);
-    EXPECT_EQ(List().Next(), nullptr);
-    EXPECT_EQ(List().Next(), a);  // a further call starts again
+}
+
+// A test actor that reports its deletion.
+class CountedActor : public TestActor {
+public:
+    explicit CountedActor(int* deletions) : m_deletions(deletions) {}
+    ~CountedActor() override { ++*m_deletions; }
+
+private:
+    int* m_deletions;
+};
+
+// Only the two main lists delete their actors; any other list (a child list,
+// a list of the moment) leaves them alive when it goes.
+TEST_F(Lists, OnlyTheMainListsOwnTheirActors) {
+    EXPECT_TRUE(List().OwnsActors());
+    EXPECT_TRUE(Game().m_characters2.OwnsActors());
+    int deletions = 0;
+    auto* a = new CountedActor(&deletions);
+    auto* b = new CountedActor(&deletions);
+    List().AddTail(a);
+    List().AddTail(b);
+    {
+        CCharacterList other;
+        EXPECT_FALSE(other.OwnsActors());
+        other.AddTail(a);
+        other.AddTail(b);
+    }
+    EXPECT_EQ(deletions, 0);
+    TestActor* parent = AddActor(0, 0);
+    parent->ChildList(2).AddTail(a);
+    parent->ChildList(2).AddTail(b);
+    parent->ChildList(2).RemoveAll();
+    parent->ChildList2.reset();  // a new child list replacing the old one
+    parent->ChildList(2).AddTail(b);
+    delete parent;
+    EXPECT_EQ(deletions, 0);
+    EXPECT_EQ(List().Count, 2);
+    EXPECT_EQ(b->ListMemberships, 1);
+    List().DeleteAll();
+    EXPECT_EQ(deletions, 2);
+}
+
+// The main list keeps its actors that can be solid apart, in list order,
+// through additions at both ends, removals and deletions.
+TEST_F(Lists, TheSolidActorsInListOrder) {
+    auto solids = [] {
+        std::vector<CCharacter*> v;
+        for (CCharacterList::Walk w(List().SolidActors()); CCharacter* a = w.Next();) v.push_back(a);
+        return v;
+    };
+    CCharacter* b1 = Add(0x4010, 0, 0);
+    AddActor(0, 0);
+    CCharacter* b2 = Add(0x4020, 0, 0);
+    CCharacter* b0 = CreateCharacter(0x4011);
+    List().AddHead(b0);
+    AddActor(0, 0);
+    Add(0x3001, 0, 0);  // an afterimage: never solid
+    EXPECT_EQ(solids(), (std::vector<CCharacter*>{b0, b1, b2}));
+    List().Remove(b1);
+    EXPECT_EQ(solids(), (std::vector<CCharacter*>{b0, b2}));
+    List().AddTail(b1);
+    delete b2;
+    EXPECT_EQ(solids(), (std::vector<CCharacter*>{b0, b1}));
+    List().DeleteAllButPlayer();
+    EXPECT_TRUE(solids().empty());
+}
+
+// An actor that takes itself out of the main list in its own update is
+// deleted (nothing else owns it), and the walk goes on; one that moves to the
+// other main list stays.
+TEST_F(Lists, AnActorRemovingItselfInItsUpdateIsDeleted) {
+    int deletions = 0;
+    auto* leaving = new CountedActor(&deletions);
+    auto* moving = new CountedActor(&deletions);
+    List().AddTail(leaving);
+    List().AddTail(moving);
+    TestActor* after = AddActor(0, 0);
+    leaving->onUpdate = [&](TestActor& self) { List().Remove(&self); };
+    moving->onUpdate = [&](TestActor& self) {
+        self.onUpdate = nullptr;
+        Game().m_characters2.AddTail(&self);
+        List().Remove(&self);
+    };
+    List().UpdateAll();
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(after->updates, 1);
+    EXPECT_EQ(List().Count, 1);
+    EXPECT_TRUE(Game().m_characters2.Contains(moving));
 }
 
 TEST_F(Lists, ActorsSpawnedDuringTheWalkAreUpdatedInTheSameFrame) {
