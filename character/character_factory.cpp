@@ -2,6 +2,7 @@
 
 #include "character/character_block.h"
 #include "character/character_effect.h"
+#include "character/character_stage_object.h"
 
 namespace {
 
@@ -26,6 +27,14 @@ CCharacter* Effect(int32_t state) {
     CCharacter* effect = new CCharacterEffect;
     if (state != 0) effect->ChangeState(state);
     return effect;
+}
+
+// An exit 0x48AS leads to stage S of area A (0-2): stage 16 A + S.
+CCharacter* Exit(CharacterKind kind) {
+    auto* exit = new CCharacterStageObject;
+    exit->ChangeState(20);
+    exit->SetTargetStage(kind - 0x4800);
+    return exit;
 }
 
 // Tiles 0x41RC: the hex digit C is a decimal digit; rows R 4-7 are rows 0-3
@@ -67,7 +76,9 @@ const KindRange kKinds[] = {
         block->ParallaxLayer = 6;
         return block;
     }},
-    // 0x4801-0x4825: exits.
+    {0x4801, 0x4805, Exit},
+    {0x4811, 0x4815, Exit},
+    {0x4821, 0x4825, Exit},
     // 0x8010-0x8132: scenery.
 };
 // clang-format on

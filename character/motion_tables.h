@@ -27,6 +27,7 @@
 #define TQ2_MOTION_FAMILIES(FAMILY) \
     FAMILY(kBlockMotionSource,  0xFFB08850, "character/character_block_motion.cpp") \
     FAMILY(kEffectMotionSource, 0xFFFFD040, "character/character_effect_motion.cpp") \
+    FAMILY(kStageObjectMotionSource, 0xFF80FFFF, "character/character_stage_object_motion.cpp") \
 
 // clang-format on
 
