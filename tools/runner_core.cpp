@@ -11,6 +11,7 @@
 #include "engine/win_main.h"
 #include "game/game_main.h"
 #include "platform/headless/headless.h"
+#include "tools/runner_drawlist.h"
 #include "tools/runner_state.h"
 
 namespace {
@@ -246,10 +247,16 @@ RunResult RunHeadless(const RunnerOptions& options, FILE* out) {
     DeliverFrameEvents(0);
     headless::ScheduleMessage(options.runMs, plat::MessageKind::Close);
     headless::SetTickHook(OnTick);
+    // The draw list output records the sprite draws of its frames as they run.
+    auto outputs = FrameOutputs();
+    for (size_t i = 0; i < outputs.size() && i < options.selections.size(); ++i) {
+        if (outputs[i].write == WriteDrawListOutput) StartDrawListRecording(options.selections[i]);
+    }
 
     RunResult result;
     result.exitCode = WinMain(plat::CurrentInstance(), 0, "", 1);
     headless::SetTickHook(nullptr);
+    StopDrawListRecording();
     result.frames = GetGameMain().m_frameCount;
     result.timeMs = headless::Now();
     result.outputsOk = g_run.outputsOk;

@@ -11,6 +11,7 @@
 #include "game/game_state_controller.h"
 #include "platform/headless/headless.h"
 #include "platform/image.h"
+#include "tools/runner_drawlist.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ bool WriteShot(const FrameContext& context) {
 const FrameOutput kFrameOutputs[] = {
     {"state", "a state line", false, WriteStateLine},
     {"shot", "PNG of the picture as OUT/frame-NNNNNN.png", true, WriteShot},
+    {"drawlist", "the frame's sprite draws as OUT/drawlist-NNNNNN.txt", false, WriteDrawListOutput},
 };
 
 }  // namespace
