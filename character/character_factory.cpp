@@ -1,5 +1,6 @@
 #include "character/character_factory.h"
 
+#include "character/character_background.h"
 #include "character/character_block.h"
 #include "character/character_effect.h"
 #include "character/character_stage_object.h"
@@ -79,7 +80,7 @@ const KindRange kKinds[] = {
     {0x4801, 0x4805, Exit},
     {0x4811, 0x4815, Exit},
     {0x4821, 0x4825, Exit},
-    // 0x8010-0x8132: scenery.
+    {0x8010, 0x8132, CCharacterBackground::Create},  // 18 scenery kinds; null for the others
 };
 // clang-format on
 

@@ -28,6 +28,7 @@
     FAMILY(kBlockMotionSource,  0xFFB08850, "character/character_block_motion.cpp") \
     FAMILY(kEffectMotionSource, 0xFFFFD040, "character/character_effect_motion.cpp") \
     FAMILY(kStageObjectMotionSource, 0xFF80FFFF, "character/character_stage_object_motion.cpp") \
+    FAMILY(kBackgroundMotionSource, 0xFF70A0E0, "character/character_background_motion.cpp") \
 
 // clang-format on
 

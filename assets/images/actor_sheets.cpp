@@ -154,7 +154,8 @@ Picture PaintActorSheet(const LoaderTextureEntry& entry) {
             for (const Drawn& o : drawn) seen = seen || (o.x == d.x && o.y == d.y && o.w == d.w && o.h == d.h);
             if (seen) continue;
             drawn.push_back(d);
-            PaintRow(p, entry.slot, src.row, r, f.colour);
+            if (f.table == &kBackgroundMotionSource) PaintSceneryRow(p, entry.slot, src.row, r, f.colour);
+            else PaintRow(p, entry.slot, src.row, r, f.colour);
         }
     }
     return p;

@@ -45,6 +45,12 @@ bool TakenOver(uint16_t id);
 bool PaintsActorSheet(const LoaderTextureEntry& entry);
 Picture PaintActorSheet(const LoaderTextureEntry& entry);
 
+// A scenery row of the actor sheets (scenery_sheets.cpp): an opaque
+// rectangle shaded by the piece's draw layer, so the layers read apart; the
+// water's strips are a wave that repeats every 32 px along x.
+struct CCharacterMotion;
+void PaintSceneryRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32_t colour);
+
 // Drawing helpers shared by the painters.
 void FillRect(Picture& p, int x0, int y0, int w, int h, uint32_t c);
 // The number in a 3 x 5 digit font, each dot scale pixels.

@@ -137,4 +137,96 @@ TEST_F(Scene, EffectsRunAndDraw) {
     EXPECT_FALSE(Game().m_characters.Contains(spark));
 }
 
+// A cell of a stage's placement map: its actor at the cell's centre.
+CCharacter* Place(CharacterKind kind, int c, int r, bool halfLower = false) {
+    CCharacter* a = CreateCharacter(kind);
+    EXPECT_NE(a, nullptr) << std::hex << kind;
+    if (!a) return nullptr;
+    a->X = c * 640 - 2880;
+    a->Y = r * 640 - 2880 + (halfLower ? 320 : 0);
+    GetGameMain().m_characters.AddTail(a);
+    return a;
+}
+
+void ScrollAll(int32_t dx, int32_t dy) {
+    for (CCharacterList::Walk w(GetGameMain().m_characters); CCharacter* a = w.Next();) a->ScrollBy(dx, dy);
+}
+
+// The plain's boss room with a sun: sky, clouds, mountains, trees over the
+// ground; then scrolled as the camera would in a stage part: the sun stays,
+// the far layers move less than the ground.
+TEST_F(Scene, PlainScenery) {
+    for (int c = 0; c < 20; ++c) {
+        Place(0x4020, c, 11);
+        Place(0x4021, c, 12);
+        for (int r = 13; r < 18; ++r) Place(c % 2 && c < 15 && c > 0 ? 0x4011 : 0x4010, c, r);
+    }
+    Place(0x8020, 0, 0);
+    Place(0x8030, 0, 5);
+    Place(0x8031, 0, 7);
+    Place(0x8040, 0, 8);
+    Place(0x8041, 0, 9);
+    CCharacter* tree = Place(0x8010, 5, 11);
+    Place(0x8010, 14, 11);
+    CCharacter* sun = Place(0x8050, 12, 6);
+    for (int frame = 0; frame < 100; ++frame) Game().m_characters.UpdateAll();
+    Draw();
+    Screenshot("plain_scenery");
+    const uint32_t sunPixel = Pixel(sun->X / 10, sun->Y / 10);
+    const uint32_t treePixel = Pixel(tree->X / 10, tree->Y / 10 - 100);
+    EXPECT_NE(sunPixel, 0u);
+    EXPECT_NE(Pixel(320, 20), 0u);  // the sky fills the top
+    ScrollAll(1200, 200);
+    Draw();
+    Screenshot("plain_scenery_scrolled");
+    EXPECT_EQ(Pixel(sun->X / 10, sun->Y / 10), sunPixel);
+    EXPECT_EQ(sun->X, 12 * 640 - 2880);
+    EXPECT_EQ(tree->X, 5 * 640 - 2880 - 1200);  // with the blocks
+    EXPECT_EQ(Pixel(tree->X / 10, tree->Y / 10 - 100), treePixel);
+}
+
+// The forest's boss room: the four forest layers in their rows, the water in
+// front of a figure standing in it; then scrolled.
+TEST_F(Scene, ForestScenery) {
+    for (int c = 0; c < 20; ++c) {
+        Place(0x4050, c, 11);
+        for (int r = 12; r < 18; ++r) Place(0x4041, c, r);
+    }
+    for (int c : {3, 13}) {
+        Place(0x8060, c, 0);
+        Place(0x8070, c, 1);
+        Place(0x8080, c, 2);
+        Place(0x8090, c, 3);
+    }
+    for (int c = 4; c < 16; ++c) {
+        Place(0x8111, c, 12);
+        for (int r = 13; r < 18; ++r) Place(0x8112, c, r);
+    }
+    // A figure at the heroine's layer, half in the front water.
+    const CCharacter* tree = CreateCharacter(0x8010);
+    const CCharacterMotion& look = tree->CurrentRow();
+    CCharacter* figure = Game().m_characters.GetAt(1)->SpawnEffect(
+        2600, 4800, 152, 0.0, 1.0, 1.0, 255, 255, 255, 0, 255, 0, 0.0, 0.0, 10000, look.SheetX, look.SheetY,
+        look.SpriteLeft, look.SpriteRight, look.SpriteTop, look.SpriteBottom, look.Texture);
+    delete tree;
+    ASSERT_NE(figure, nullptr);
+    for (int frame = 0; frame < 45; ++frame) Game().m_characters.UpdateAll();
+    Draw();
+    Screenshot("forest_scenery");
+    // The four layers read apart down the screen: tree tops, sky, far
+    // forest, undergrowth.
+    const uint32_t bands[] = {Pixel(100, 40), Pixel(100, 110), Pixel(100, 200), Pixel(100, 340)};
+    for (int i = 0; i < 3; ++i) EXPECT_NE(bands[i], bands[i + 1]) << i;
+    // The front water covers the figure's lower part at alpha 192: the
+    // figure still shows through it.
+    EXPECT_NE(Pixel(260, 456), Pixel(100, 456));
+    ScrollAll(2000, 320);
+    Draw();
+    Screenshot("forest_scenery_scrolled");
+    // The tree tops (layer 0) went up 32 px with the ground, the sky (1/8) 4.
+    EXPECT_EQ(Pixel(100, 40), bands[0]);
+    EXPECT_EQ(Pixel(100, 60), bands[1]);
+    EXPECT_EQ(Pixel(100, 110), bands[1]);
+}
+
 }  // namespace
