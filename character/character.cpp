@@ -133,6 +133,8 @@ void CCharacter::OnStateEntered() {
 
 bool CCharacter::IsInBaseState() { return false; }
 void CCharacter::OnStageStart() {}
+void CCharacter::RemoveMinions() {}
+void CCharacter::SetForm(int32_t) {}
 
 // --- base state handlers ----------------------------------------------------
 

@@ -123,6 +123,10 @@ public:
     virtual void Damage(AttackType type, int32_t power, int32_t dir, CCharacter* attacker);
     virtual bool IsInBaseState();
     virtual void OnStageStart();
+    // A boss's removal of the other actors of its team; nothing by default.
+    virtual void RemoveMinions();
+    // A heroine's form (whether she holds her weapon); nothing by default.
+    virtual void SetForm(int32_t flag);
 
     // --- state handlers, one per ten states from 10 to 209 ---
     virtual void OnState10();

@@ -1,5 +1,6 @@
 #include "character/character_factory.h"
 
+#include "character/character_attack_effect.h"
 #include "character/character_background.h"
 #include "character/character_block.h"
 #include "character/character_effect.h"
@@ -22,6 +23,12 @@ CCharacter* Block(int32_t state, int32_t facing = 1, int32_t pendingY = 0) {
     if (facing != 1) block->Facing = facing;
     block->PendingMoveY = pendingY;
     return block;
+}
+
+CCharacter* AttackEffect(int32_t state) {
+    CCharacter* shot = new CCharacterAttackEffect;
+    shot->ChangeState(state);
+    return shot;
 }
 
 CCharacter* Effect(int32_t state) {
@@ -52,7 +59,11 @@ CCharacter* Tile(CharacterKind kind) {
 const KindRange kKinds[] = {
     // 1-3: the heroines.
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
-    // 0x2000-0x2005: attack effects.
+    // 0x2000-0x2005: attack effects; 0x2000 leaves the state to the caller,
+    // the others pick a shot.
+    {0x2000, 0x2000, [](CharacterKind) -> CCharacter* { return new CCharacterAttackEffect; }},
+    {0x2001, 0x2001, [](CharacterKind) { return AttackEffect(380); }},
+    {0x2002, 0x2005, [](CharacterKind k) { return AttackEffect(390 + 10 * (k - 0x2002)); }},
     {0x3000, 0x3000, [](CharacterKind) { return Effect(0); }},
     {0x3001, 0x3004, [](CharacterKind k) { return Effect(160 + 10 * (k - 0x3001)); }},
     {0x4010, 0x4012, [](CharacterKind k) { return Block(10 * (k - 0x4010 + 1)); }},

@@ -6,8 +6,9 @@
 
 namespace {
 
-// The 8-px fills of the terrain, drawn wrapped over a whole cell.
-constexpr int kTiledSlots[] = {2, 5, 7};
+// The 8-px fills of the terrain, drawn wrapped over a whole cell; the tree's
+// stalk, drawn 448 px down from its 32-px tile.
+constexpr int kTiledSlots[] = {2, 5, 7, 458};
 
 struct Rect {
     int x, y, w, h;

@@ -29,6 +29,7 @@
     FAMILY(kEffectMotionSource, 0xFFFFD040, "character/character_effect_motion.cpp") \
     FAMILY(kStageObjectMotionSource, 0xFF80FFFF, "character/character_stage_object_motion.cpp") \
     FAMILY(kBackgroundMotionSource, 0xFF70A0E0, "character/character_background_motion.cpp") \
+    FAMILY(kAttackEffectMotionSource, 0xFF60C0FF, "character/character_attack_effect_motion.cpp") \
 
 // clang-format on
 

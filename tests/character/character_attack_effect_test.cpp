@@ -1,0 +1,568 @@
+// Attack effects: the heroines' picture objects and thrown weapon with an
+// owner of the fixture's, and the enemies' and bosses' shots in flight.
+#include <cmath>
+
+#include "character/character_attack_effect.h"
+#include "engine/effect.h"
+#include "fixture.h"
+
+namespace fixture {
+namespace {
+
+// An owner that remembers the forms she is given, with the frame.
+class Owner : public TestActor {
+public:
+    void SetForm(int32_t form) override { forms.emplace_back(GetGameMain().m_frameCount, form); }
+    std::vector<std::pair<uint32_t, int32_t>> forms;
+};
+
+class AttackEffects : public World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        CEffect::GetInstance().Reset();
+        CEffect::GetInstance().m_shakeFrames = 0;
+    }
+
+    Owner* AddOwner(int32_t state, int32_t x = 2000, int32_t y = 2000) {
+        Owner* o = new Owner;
+        o->State = state;
+        o->X = x;
+        o->Y = y;
+        o->TeamMask = TEAM_HEROINE;
+        List().AddTail(o);
+        return o;
+    }
+    // A heroine's object as her spawners make it: at her place, her facing,
+    // one layer above her, owned through a list that holds only her.
+    CCharacter* Spawn(CCharacter* owner, int32_t state) {
+        CCharacter* a = CreateCharacter(0x2000);
+        a->X = owner->X;
+        a->Y = owner->Y;
+        a->Facing = owner->Facing;
+        a->DrawLayer = owner->DrawLayer + 1;
+        a->ChildList(1).AddTail(owner);
+        List().AddTail(a);
+        a->ChangeState(state);
+        return a;
+    }
+    // An enemy's shot: team 2, appended, then the state.
+    CCharacter* Shot(int32_t state, int32_t x, int32_t y, int32_t vx = 0, int32_t vy = 0, int32_t facing = 1) {
+        CCharacter* a = CreateCharacter(0x2000);
+        a->X = x;
+        a->Y = y;
+        a->Vx = vx;
+        a->Vy = vy;
+        a->Facing = facing;
+        a->TeamMask = TEAM_ENEMY;
+        List().AddTail(a);
+        a->ChangeState(state);
+        return a;
+    }
+    // A heroine stand-in the shots aim at and hit: team 1, the player.
+    TestActor* Heroine(int32_t x, int32_t y, int32_t hp = 1000) {
+        TestActor* h = AddActor(x, y);
+        h->TeamMask = TEAM_HEROINE;
+        h->Hp = h->MaxHp = hp;
+        h->GravityNum = 0;  // she hangs where she is put
+        Game().m_player = h;
+        return h;
+    }
+    void Floor(int32_t y = 4480) {
+        for (int32_t x = -2880; x <= 9600; x += 640) Add(0x4010, x, y);
+    }
+    int Count(int32_t lo, int32_t hi) {
+        int n = 0;
+        for (CCharacterList::Walk w(List()); CCharacter* a = w.Next();) {
+            n += a->Kind == 0x2000 && a->State >= lo && a->State <= hi;
+        }
+        return n;
+    }
+    // The update after which the actor is gone (0 when still there after limit).
+    int Lifetime(CCharacter* a, int limit = 1000) {
+        for (int i = 1; i <= limit; ++i) {
+            Frames(1);
+            if (!List().Contains(a)) return i;
+        }
+        return 0;
+    }
+};
+
+// --- the heroines' objects --------------------------------------------------------
+
+TEST_F(AttackEffects, PictureChainsEndByThemselves) {
+    struct Case {
+        int32_t state, ownerState, lifetime;
+    } cases[] = {
+        {230, 290, 8}, {240, 305, 8}, {250, 310, 10}, {260, 381, 6}, {290, 387, 6},
+        {300, 401, 7}, {320, 290, 6}, {330, 290, 14}, {340, 305, 14}, {350, 310, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Owner* o = AddOwner(c.ownerState);
+        CCharacter* a = Spawn(o, c.state);
+        EXPECT_EQ(Lifetime(a), c.lifetime);
+        List().DeleteAll();
+    }
+}
+
+TEST_F(AttackEffects, ArcsAreHalfTransparentAndFollowHer) {
+    Owner* o = AddOwner(381);
+    CCharacter* arc = Spawn(o, 270);
+    Frames(1);
+    EXPECT_EQ(arc->ColorA, 192);
+    o->onUpdate = [](TestActor& me) { me.X += 50; };
+    Frames(3);
+    EXPECT_EQ(arc->State, 271);
+    EXPECT_EQ(arc->X, o->X);
+    EXPECT_EQ(arc->Y, o->Y);
+    EXPECT_EQ(arc->CurrentRow().Texture, 115);
+}
+
+TEST_F(AttackEffects, SlashPicturesGoWhenSheLeavesHerAttack) {
+    struct Case {
+        int32_t state, inRange, outOfRange;
+    } cases[] = {
+        {230, 299, 300}, {240, 305, 311}, {250, 319, 320}, {320, 309, 310}, {330, 319, 289}, {340, 290, 320},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Owner* o = AddOwner(c.inRange);
+        CCharacter* a = Spawn(o, c.state);
+        Frames(1);
+        EXPECT_EQ(a->State, c.state);
+        o->State = c.outOfRange;  // she is updated before it
+        Frames(1);
+        EXPECT_EQ(a->State, 0);   // the request, in its first update after
+        EXPECT_TRUE(List().Contains(a));
+        Frames(1);
+        EXPECT_FALSE(List().Contains(a));
+        List().DeleteAll();
+    }
+}
+
+TEST_F(AttackEffects, AnObjectWithoutItsOwnerGoes) {
+    Owner* o = AddOwner(290);
+    CCharacter* a = Spawn(o, 230);
+    CCharacter* weapon = Spawn(o, 361);
+    CCharacter* orphan = CreateCharacter(0x2000);
+    List().AddTail(orphan);
+    orphan->ChangeState(300);
+    Frames(1);
+    EXPECT_EQ(orphan->State, 0);
+    delete o;  // leaves every list, the objects' owner lists too
+    Frames(1);
+    EXPECT_EQ(a->State, 0);
+    EXPECT_EQ(weapon->State, 0);
+    Frames(1);
+    EXPECT_EQ(Count(0, 679), 0);
+}
+
+TEST_F(AttackEffects, MimisSlashHoldsWhileSheIsInHitStop) {
+    Owner* o = AddOwner(290);
+    CCharacter* a = Spawn(o, 330);
+    Frames(8);
+    ASSERT_EQ(a->State, 331);
+    ASSERT_EQ(a->StateTimer, 0);
+    o->HitStop = 10;
+    const int32_t frame = a->FrameCounter;
+    Frames(9);
+    EXPECT_EQ(a->State, 331);
+    EXPECT_EQ(a->StateTimer, 0);            // held
+    EXPECT_EQ(a->FrameCounter, frame + 9);  // runs on
+    Frames(1);                              // her last frozen update
+    EXPECT_EQ(o->HitStop, 0);
+    EXPECT_EQ(a->StateTimer, 1);
+    Frames(1);
+    EXPECT_EQ(a->State, 332);
+    EXPECT_EQ(Lifetime(a), 4);
+}
+
+TEST_F(AttackEffects, TheBurstSweepMirrorsHerStates) {
+    Owner* o = AddOwner(430);
+    CCharacter* a = Spawn(o, 370);
+    Frames(1);
+    EXPECT_EQ(a->ColorA, 192);
+    struct Step {
+        int32_t ownerState, state, layer;
+    } steps[] = {{431, 371, 153}, {432, 372, 153}, {433, 373, 151}, {434, 374, 151}, {430, 370, 151}};
+    int32_t timer = a->StateTimer;
+    for (const Step& s : steps) {
+        o->State = s.ownerState;
+        o->X += 10;
+        Frames(1);
+        EXPECT_EQ(a->State, s.state) << s.ownerState;
+        EXPECT_EQ(a->DrawLayer, s.layer) << s.ownerState;
+        EXPECT_EQ(a->StateTimer, ++timer);  // written in place: the timer runs on
+        EXPECT_EQ(a->X, o->X);
+    }
+    o->State = 220;
+    Frames(1);
+    EXPECT_EQ(a->State, 0);
+}
+
+TEST_F(AttackEffects, TheClimbStreakRunsAlongHerLastStep) {
+    Owner* o = AddOwner(401, 2000, 3000);
+    o->Vx = 31;
+    o->Vy = -150;
+    CCharacter* a = Spawn(o, 300);
+    Frames(1);
+    // Placed one step behind her, it moves with her speed and leaves seven
+    // afterimages on the way.
+    EXPECT_EQ(a->X, o->X);
+    EXPECT_EQ(a->Y, o->Y);
+    EXPECT_EQ(a->Vy, -150);
+    auto afterimages = [&] {
+        int n = 0;
+        for (CCharacterList::Walk w(List()); CCharacter* e = w.Next();) n += e->Kind == 0x3000 && e->State == 160;
+        return n;
+    };
+    EXPECT_EQ(afterimages(), 7);
+    Frames(3);  // 301: half her speed
+    EXPECT_EQ(a->State, 301);
+    EXPECT_EQ(a->Vx, 15);
+    EXPECT_EQ(a->Vy, -75);
+}
+
+TEST_F(AttackEffects, TheThrownWeaponFliesOutAndComesBack) {
+    Owner* o = AddOwner(381, 1000, 2000);
+    CCharacter* w = Spawn(o, 361);
+    w->Vx = 100;
+    w->TeamMask = TEAM_HEROINE;
+    for (int i = 1; i <= 29; ++i) {
+        Frames(1);
+        EXPECT_EQ(w->X, 1000 + 100 * i);
+        EXPECT_EQ(w->State, 361);
+    }
+    Frames(1);  // its 30th update turns it back
+    EXPECT_EQ(w->State, 363);
+    EXPECT_EQ(w->Vx, -150);
+    EXPECT_EQ(w->Vy, 0);
+    EXPECT_EQ(w->X, 3900 - 150);
+    int caught = 0;
+    for (int i = 31; i <= 100 && !caught; ++i) {
+        Frames(1);
+        if (!o->forms.empty()) caught = i;
+    }
+    EXPECT_EQ(caught, 49);  // the update it comes within 100 of her
+    ASSERT_EQ(o->forms.size(), 1u);
+    EXPECT_EQ(o->forms[0].second, 1);
+    EXPECT_EQ(w->State, 0);
+    EXPECT_TRUE(List().Contains(w));
+    Frames(1);
+    EXPECT_FALSE(List().Contains(w));
+    EXPECT_EQ(o->forms.size(), 1u);
+}
+
+TEST_F(AttackEffects, TheReturningWeaponAimsAtHerFromAnySide) {
+    Owner* o = AddOwner(381, 3000, 3000);
+    CCharacter* w = Spawn(o, 361);
+    w->ChangeState(363);
+    w->X = 3000;  // straight above her
+    w->Y = 1000;
+    Frames(1);
+    EXPECT_EQ(w->Vx, 0);
+    EXPECT_EQ(w->Vy, 150);
+    w->X = 4000;
+    w->Y = 4000;
+    Frames(1);
+    EXPECT_EQ(w->Vx, -106);  // trunc(150 sin(-3 pi / 4))
+    EXPECT_EQ(w->Vy, -106);
+    w->X = 3000;  // in her hand: no division by a zero distance
+    w->Y = 3000;
+    Frames(1);
+    EXPECT_EQ(w->State, 0);
+}
+
+TEST_F(AttackEffects, AHeldEnemyUnderTheWeaponIsHitEverySecondUpdate) {
+    Owner* o = AddOwner(381, 1000, 2000);
+    TestActor* enemy = AddActor(3000, 2000);
+    enemy->TeamMask = TEAM_ENEMY;
+    enemy->Hp = 100000;
+    CCharacter* w = Spawn(o, 361);
+    w->X = 3000;
+    w->Vx = 5;
+    w->TeamMask = TEAM_HEROINE;
+    w->Facing = -1;
+    std::vector<int> hits, costs;
+    for (int i = 1; i <= 12; ++i) {
+        enemy->X = 3000;  // held in place
+        enemy->Y = 2000;
+        const int32_t hp = enemy->Hp;
+        CEffect::GetInstance().m_shakeFrames = 0;
+        Frames(1);
+        if (enemy->Hp < hp) {
+            hits.push_back(i);
+            costs.push_back(hp - enemy->Hp);
+            EXPECT_EQ(CEffect::GetInstance().m_shakeFrames, 4);
+            EXPECT_EQ(CEffect::GetInstance().m_shakeSpeedX, -2);  // she threw it to the left
+            EXPECT_EQ(CEffect::GetInstance().m_shakeMaxX, 4);
+        }
+    }
+    EXPECT_EQ(hits, (std::vector<int>{1, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(costs, (std::vector<int>{50, 10, 10, 10, 10, 10}));  // her hurt row cuts type 5
+}
+
+TEST_F(AttackEffects, TheSpinningWeaponBlursTenImagesWhereItEnds) {
+    Owner* o = AddOwner(381, 1000, 2000);
+    CCharacter* w = Spawn(o, 361);
+    w->Vx = 100;
+    Frames(1);
+    EXPECT_NEAR(w->Rotation, -0.9, 1e-12);
+    int n = 0;
+    for (CCharacterList::Walk walk(List()); CCharacter* e = walk.Next();) {
+        if (e->Kind != 0x3000) continue;
+        ++n;
+        EXPECT_EQ(e->X, w->X);
+        EXPECT_EQ(e->Y, w->Y);
+        EXPECT_EQ(e->DrawLayer, w->DrawLayer + 1);
+    }
+    EXPECT_EQ(n, 10);
+}
+
+// --- the shots ---------------------------------------------------------------------
+
+TEST_F(AttackEffects, FactoryKindsPickTheirShots) {
+    const struct {
+        CharacterKind kind;
+        int32_t state;
+    } kinds[] = {{0x2000, 0}, {0x2001, 380}, {0x2002, 390}, {0x2003, 400}, {0x2004, 410}, {0x2005, 420}};
+    for (const auto& k : kinds) {
+        CCharacter* a = CreateCharacter(k.kind);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->Kind, 0x2000);
+        EXPECT_EQ(a->State, k.state);
+        EXPECT_EQ(a->EntryMark, k.kind == 0x2000 ? -1 : k.state);
+        EXPECT_EQ(a->Hp, 0);
+        List().AddTail(a);
+    }
+    CCharacter* bare = List().GetAt(1);
+    Frames(1);
+    EXPECT_FALSE(List().Contains(bare));  // row 0 removes an object left without a state
+    EXPECT_EQ(CCharacterAttackEffect::SharedMotionTable().RowCount(), 680);
+    EXPECT_TRUE(unwrittenRows.empty());
+}
+
+TEST_F(AttackEffects, HurtAndDefeatRequestsRemoveTheObject) {
+    for (int32_t s = 110; s <= 200; s += 10) {
+        CCharacter* a = Shot(380, 3000, 1000);
+        a->ChangeState(s);
+        EXPECT_EQ(a->State, 0) << s;
+    }
+    CCharacter* a = Shot(380, 3000, 1000);
+    a->ChangeState(115);  // not a multiple of ten: not turned
+    EXPECT_EQ(a->State, 115);
+}
+
+TEST_F(AttackEffects, TheBirdsDroppingFallsForEverThroughFloors) {
+    Floor(2480);
+    TestActor* h = Heroine(3000, 4000);
+    CCharacter* bomb = Add(0x2001, 3000, 1000);
+    bomb->TeamMask = TEAM_ENEMY;
+    std::vector<int32_t> vy;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        vy.push_back(bomb->Vy);
+    }
+    EXPECT_EQ(vy, (std::vector<int32_t>{3, 6, 9, 12, 15, 18, 21, 24, 27, 30}));
+    EXPECT_EQ(bomb->Y, 1165);
+    Frames(100);
+    EXPECT_EQ(bomb->Vy, 150);
+    EXPECT_LT(h->Hp, 1000);  // through the floor and her
+    EXPECT_EQ(h->Hp, 900);
+    EXPECT_TRUE(List().Contains(bomb));
+    Frames(1000);  // far below the screen, still falling
+    EXPECT_TRUE(List().Contains(bomb));
+}
+
+TEST_F(AttackEffects, TheFruitFadesInFallsAndShatters) {
+    Floor();
+    CCharacter* fruit = Add(0x2002, 3000, 2000);
+    fruit->TeamMask = TEAM_ENEMY;
+    EXPECT_EQ(fruit->ColorA, 0);
+    Frames(1);
+    EXPECT_EQ(fruit->ColorA, 30);
+    EXPECT_GE(fruit->Rotation, -0.40);
+    EXPECT_LE(fruit->Rotation, 0.39);
+    Frames(28);
+    EXPECT_EQ(fruit->ColorA, 255);
+    EXPECT_EQ(fruit->Y, 2000);  // it hangs while it fades in
+    Frames(1);
+    EXPECT_EQ(fruit->State, 391);
+    EXPECT_EQ(fruit->Vy, 10);
+    int frames = 0;
+    while (List().Contains(fruit) && frames < 200) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(Count(393, 395), 30);
+    EXPECT_EQ(Count(393, 393), 10);
+    // Every piece falls off the floor or lands and goes.
+    Frames(300);
+    EXPECT_EQ(Count(393, 395), 0);
+}
+
+TEST_F(AttackEffects, TheFruitsHitShattersItOrVanishes) {
+    for (int32_t hp : {1000, 100}) {
+        SCOPED_TRACE(hp);
+        TestActor* h = Heroine(3000, 2300, hp);
+        CCharacter* fruit = Shot(390, 3000, 2000);
+        Frames(29);
+        EXPECT_EQ(h->Hp, hp);  // no hit while it fades in
+        Frames(1);             // its first update in 391
+        EXPECT_EQ(h->Hp, hp - 100);
+        EXPECT_EQ(Count(393, 395), hp == 100 ? 0 : 30);
+        EXPECT_EQ(fruit->State, 0);
+        List().DeleteAll();
+    }
+}
+
+TEST_F(AttackEffects, HerBlowBreaksTheFruit) {
+    CCharacter* fruit = Shot(390, 3000, 2000);
+    Frames(30);
+    TestActor* hero = AddActor(2900, 2000, ROW_ATTACK);
+    hero->TeamMask = TEAM_HEROINE;
+    hero->AttackTargets(&List(), TEAM_ENEMY, 1, 100);
+    EXPECT_EQ(fruit->State, 0);
+    EXPECT_EQ(fruit->Hp, 0);
+    EXPECT_EQ(Count(393, 395), 30);
+}
+
+TEST_F(AttackEffects, HerPiecesStopAndLie) {
+    Floor();
+    CCharacter* piece = Shot(396, 3000, 3000, 40, -70);
+    Frames(100);
+    EXPECT_EQ(piece->Vx, 0);
+    EXPECT_EQ(piece->Vy, 0);
+    EXPECT_EQ(piece->Y + 20, 4160);
+    Frames(100);
+    EXPECT_TRUE(List().Contains(piece));
+}
+
+TEST_F(AttackEffects, TheSeedSproutsAThornThatComesBack) {
+    Floor();
+    TestActor* h = Heroine(3050, 3000);
+    CCharacter* seed = Add(0x2003, 3000, 2000);
+    seed->TeamMask = TEAM_ENEMY;
+    Frames(1);
+    EXPECT_EQ(seed->Y + 10, 4160);  // sunk onto the floor
+    EXPECT_EQ(seed->DrawLayer, 107);
+    Frames(58);
+    EXPECT_EQ(Count(404, 406), 0);
+    Frames(1);  // at 60 the thorn and its stalk
+    ASSERT_EQ(seed->State, 402);
+    ASSERT_NE(seed->BackLinks[0], nullptr);
+    CCharacter* thorn = seed->BackLinks[0];
+    ASSERT_NE(thorn->BackLinks[0], nullptr);
+    CCharacter* stalk = thorn->BackLinks[0];
+    EXPECT_EQ(thorn->State, 404);
+    EXPECT_EQ(stalk->State, 406);
+    EXPECT_EQ(thorn->Links[0], seed);
+    EXPECT_EQ(stalk->Links[0], thorn);
+    EXPECT_EQ(thorn->Y, 4150 - 200);  // it rose in the update it was made
+    std::vector<int32_t> ys;
+    int hitAt = 0;
+    while (thorn->State == 404) {
+        const int32_t hp = h->Hp;
+        Frames(1);
+        ys.push_back(thorn->Y);
+        if (h->Hp < hp && !hitAt) hitAt = static_cast<int>(ys.size());
+        EXPECT_EQ(stalk->X, thorn->X);
+        EXPECT_EQ(stalk->Y, thorn->Y);
+    }
+    EXPECT_EQ(ys.size(), 20u);
+    EXPECT_LT(ys.back(), 0);
+    EXPECT_EQ(hitAt, 4);  // its box reaches 4800 below the head
+    EXPECT_LT(h->Hp, 1000);
+    int frames = 0;
+    while (List().Contains(seed) && frames++ < 100) Frames(1);
+    EXPECT_FALSE(List().Contains(thorn));
+    EXPECT_FALSE(List().Contains(stalk));
+    EXPECT_EQ(Count(400, 406), 0);
+}
+
+TEST_F(AttackEffects, AThornWithoutItsSeedGoesWithItsStalk) {
+    CCharacter* seed = Shot(400, 3000, 2000);
+    seed->ChangeState(402);
+    CCharacter* thorn = seed->BackLinks[0];
+    CCharacter* stalk = thorn->BackLinks[0];
+    thorn->ChangeState(405);
+    delete seed;
+    EXPECT_EQ(thorn->Links[0], nullptr);
+    Frames(2);
+    EXPECT_FALSE(List().Contains(thorn));
+    EXPECT_FALSE(List().Contains(stalk));
+
+    CCharacter* seed2 = Shot(400, 3000, 2000);
+    seed2->ChangeState(402);
+    CCharacter* thorn2 = seed2->BackLinks[0];
+    CCharacter* stalk2 = thorn2->BackLinks[0];
+    delete thorn2;
+    Frames(1);
+    EXPECT_EQ(stalk2->State, 0);  // a stalk without its head
+}
+
+TEST_F(AttackEffects, TheSeedDrawsOneParticleChoiceAnUpdate) {
+    Floor();
+    CCharacter* seed = Shot(400, 3000, 4150);
+    plat::SeedRandom(77);
+    std::vector<int> expected;
+    for (int i = 0; i < 40; ++i) {
+        const int r = plat::Random() % 5;
+        expected.push_back(r == 3 ? 2 : r == 4 ? 0 : 1);
+        // the particle's own five draws
+        for (int k = 0; k < 4 * expected.back(); ++k) plat::Random();
+    }
+    plat::SeedRandom(77);
+    auto particles = [&] {
+        int n = 0;
+        for (CCharacterList::Walk w(List()); CCharacter* e = w.Next();) n += e->Kind == 0x3000;
+        return n;
+    };
+    std::vector<int> made;
+    for (int i = 0; i < 40; ++i) {
+        const int before = particles();
+        seed->Update();
+        made.push_back(particles() - before);
+    }
+    EXPECT_EQ(made, expected);
+}
+
+TEST_F(AttackEffects, TheBranchArmStrikesAndCarriesADefeatedHeroine) {
+    TestActor* h = Heroine(2000, 3400, 100);
+    h->OwnRow(110).NextState = -1;  // she lies defeated as long as it takes
+    CCharacter* arm = Shot(410, -640, 3520);
+    EXPECT_EQ(arm->ScaleX, 2.0);
+    int in = 0;
+    while (arm->State == 410 && in < 100) {
+        Frames(1);
+        ++in;
+    }
+    EXPECT_EQ(arm->State, 411);
+    EXPECT_EQ(arm->X, -640 + 60 * in);
+    EXPECT_GT(arm->X, 960);
+    const int32_t stopped = arm->X;
+    Frames(60);
+    EXPECT_EQ(arm->State, 412);
+    EXPECT_EQ(arm->X, stopped - 90);
+    Frames(16);
+    EXPECT_EQ(arm->State, 413);
+    EXPECT_EQ(arm->X, stopped - 90 * 16 + 300);
+    int frames = 0;
+    while (arm->State != 415 && frames++ < 16) Frames(1);
+    ASSERT_EQ(arm->State, 415);  // her defeat by the strike is a grab
+    EXPECT_EQ(h->Hp, 0);
+    Frames(1);
+    EXPECT_EQ(h->X, arm->X - 320);
+    EXPECT_EQ(h->Y, arm->Y - 120);
+    frames = 0;
+    while (arm->State != 416 && frames++ < 20) Frames(1);
+    ASSERT_EQ(arm->State, 416);
+    frames = 0;
+    while (List().Contains(arm) && frames++ < 100) Frames(1);
+    EXPECT_GT(arm->Y, 4400);
+    EXPECT_EQ(h->entered.back(), 181);
+}
+
+}  // namespace
+}  // namespace fixture
