@@ -44,6 +44,19 @@ void AnchorMark(Picture& p, int x, int y) {
     Put(p, x, y, 0xFF000000u);
 }
 
+// Shots that the game turns along their path point up in their pictures
+// (rotation 0 is up): a white band marks the top edge. The straight arrow
+// is only mirrored and points right: its mark is on the right edge.
+void PointMark(Picture& p, int slot, int x0, int y0, int w, int h) {
+    constexpr int kTurnedUp[] = {434, 435, 441, 484};
+    constexpr int kPointsRight = 483;
+    const int band = std::max(2, std::min(w, h) / 5);
+    for (int turned : kTurnedUp) {
+        if (slot == turned) FillRect(p, x0, y0, w, band, 0xFFFFFFFFu);
+    }
+    if (slot == kPointsRight) FillRect(p, x0 + w - band, y0, band, h, 0xFFFFFFFFu);
+}
+
 // The solid shape's top (or bottom) at a pixel column of the sprite, in
 // pixels below the anchor, with the game's own slope arithmetic.
 int EdgeAt(const CCharacterMotion& r, int column, bool top) {
@@ -102,6 +115,7 @@ void PaintRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32
         FillRect(p, x0, y0, w, h, WithAlpha(colour, 0x60));
     }
     Outline(p, x0, y0, w, h, colour);
+    PointMark(p, slot, x0, y0, w, h);
     AnchorMark(p, r.SheetX, r.SheetY);
     if (w >= 14 && h >= 9) {
         FillRect(p, x0 + 1, y0 + 1, 13, 7, 0xFF202020u);

@@ -558,9 +558,17 @@ TEST_F(AttackEffects, TheBranchArmStrikesAndCarriesADefeatedHeroine) {
     frames = 0;
     while (arm->State != 416 && frames++ < 20) Frames(1);
     ASSERT_EQ(arm->State, 416);
+    int32_t lastY = arm->Y;
     frames = 0;
-    while (List().Contains(arm) && frames++ < 100) Frames(1);
-    EXPECT_GT(arm->Y, 4400);
+    while (arm->State == 416 && frames++ < 100) {
+        Frames(1);
+        EXPECT_EQ(h->Y, lastY + 20 - 120);
+        lastY = arm->Y;
+    }
+    EXPECT_EQ(lastY, 4420);  // from 3520 by 20: the first y past 4400
+    EXPECT_EQ(arm->State, 0);
+    Frames(1);
+    EXPECT_FALSE(List().Contains(arm));
     EXPECT_EQ(h->entered.back(), 181);
 }
 

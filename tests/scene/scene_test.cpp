@@ -230,3 +230,85 @@ TEST_F(Scene, ForestScenery) {
 }
 
 }  // namespace
+
+// --- attack effects -----------------------------------------------------------
+
+class Shots : public Scene {
+protected:
+    CCharacter* Shot(int32_t state, int32_t x, int32_t y, int32_t vx = 0, int32_t vy = 0, int32_t facing = 1) {
+        CCharacter* a = CreateCharacter(0x2000);
+        a->X = x;
+        a->Y = y;
+        a->Vx = vx;
+        a->Vy = vy;
+        a->Facing = facing;
+        a->TeamMask = TEAM_ENEMY;
+        Game().m_characters.AddTail(a);
+        a->ChangeState(state);
+        return a;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Game().m_characters.UpdateAll();
+            ++Game().m_frameCount;
+        }
+    }
+    void Ground() {
+        for (int c = 0; c < 10; ++c) Add(0x4010, 320 + 640 * c, 4480);
+    }
+};
+
+// The tree's shots: dropping, fruit and its pieces, the seed with its thorn
+// and the stalk tiled down to the ground, and the branch arm at scale 2.
+TEST_F(Shots, TheTreesShotsInFlight) {
+    Ground();
+    plat::SeedRandom(3);
+    Shot(380, 400, 800);
+    CCharacter* fruit = Shot(390, 900, 800);
+    for (int i = 0; i < 3; ++i) Shot(393 + i, 700 + 200 * i, 2000, 10 * i - 10, -60);
+    CCharacter* seed = Shot(400, 1800, 3000);
+    Frames(2);
+    seed->ChangeState(402);
+    CCharacter* thorn = seed->BackLinks[0];
+    ASSERT_NE(thorn, nullptr);
+    Frames(10);  // the thorn rises 200 an update
+    CCharacter* arm = Shot(410, 5200, 3000);
+    arm->ChangeState(413);
+    Shot(411, 5200, 1600, 0, 0, -1)->ScaleX = 2.0;
+    Frames(1);
+    fruit->ColorA = 255;
+    Draw();
+    Screenshot("shots_tree");
+    // The stalk's picture runs unbroken from under the head to the ground.
+    const int sx = thorn->X / 10, top = thorn->Y / 10 + 32;
+    ASSERT_LT(top, 300);
+    for (int y = top; y < 380; y += 7) EXPECT_NE(Pixel(sx, y), 0u) << y;
+}
+
+// Arrows (the straight one pointing along its facing, the lobbed one turned
+// along its path), spit, the lizardman's weapon, web, the fountain's shots,
+// the splash, the fireball and the elf leader's shots.
+TEST_F(Shots, TheOtherShotsInFlight) {
+    Ground();
+    Shot(430, 600, 600, 60, 0, 1);
+    Shot(430, 1600, 900, -60, 0, -1);
+    Shot(440, 2400, 600, 60, -60);
+    Shot(440, 3200, 600, -60, 40);
+    Shot(450, 4000, 600, 40, -40);
+    Shot(460, 4800, 600, 20, -30);
+    Shot(470, 5600, 600);
+    Shot(480, 800, 2200);
+    Shot(488, 1800, 2200);
+    Shot(510, 2800, 2200, 30, 0);
+    Shot(520, 4000, 2200);
+    Shot(560, 5200, 2200);
+    Shot(600, 800, 3600);
+    Shot(610, 2000, 3600);
+    Shot(630, 3200, 3600, 30, 0);
+    Shot(650, 4200, 3400, 40, 40);
+    Shot(660, 5000, 3400, -40, -40);
+    Shot(670, 5800, 3400, 0, -1);
+    Frames(3);
+    Draw();
+    Screenshot("shots");
+}
