@@ -7,6 +7,7 @@
 #include <cassert>
 
 #include "game/game_main.h"
+#include "game/lifebar_controller.h"
 
 CCharacter::CCharacter() = default;
 
@@ -35,6 +36,7 @@ CCharacter::~CCharacter() {
     if (CGameMain* game = LiveGameMain()) {
         if (game->m_player == this) game->m_player = nullptr;
         if (game->m_boss == this) game->m_boss = nullptr;
+        CLifebarController::ForgetActor(this);
     }
 }
 

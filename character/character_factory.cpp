@@ -5,6 +5,7 @@
 #include "character/character_block.h"
 #include "character/character_effect.h"
 #include "character/character_stage_object.h"
+#include "character/character_stand_in_heroine.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ CCharacter* Tile(CharacterKind kind) {
 // class adds its rows where its kinds stand below.
 // clang-format off
 const KindRange kKinds[] = {
-    // 1-3: the heroines.
+    // 1-3: the heroines. STAND-IN until their own classes come.
+    {1, 3, [](CharacterKind k) -> CCharacter* { return new CCharacterStandInHeroine(k); }},
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
     // 0x2000-0x2005: attack effects; 0x2000 leaves the state to the caller,
     // the others pick a shot.

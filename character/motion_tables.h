@@ -30,6 +30,8 @@
     FAMILY(kStageObjectMotionSource, 0xFF80FFFF, "character/character_stage_object_motion.cpp") \
     FAMILY(kBackgroundMotionSource, 0xFF70A0E0, "character/character_background_motion.cpp") \
     FAMILY(kAttackEffectMotionSource, 0xFF60C0FF, "character/character_attack_effect_motion.cpp") \
+    FAMILY(kPlayerMotionSource, 0xFF9070E0, "character/character_player_motion.cpp") \
+    FAMILY(kStandInHeroineMotionSource, 0xFFFF80C0, "character/character_stand_in_heroine_motion.cpp") \
 
 // clang-format on
 

@@ -57,6 +57,9 @@ CGameMain::CGameMain() {
     // The sound manager must outlive this object: the destructor stops the
     // music. Built first, it is destroyed after.
     GetSoundManager();
+    // So must the life bars: an actor deleted at exit clears the bar that
+    // names it.
+    CLifebarController::ForgetActor(nullptr);
     CGameInputController::GetInstance().Initialize();
     CGameStateController::GetInstance().Initialize();
     SetDefaultSettings();
@@ -289,8 +292,17 @@ void LoadMusicRow(int slot) {
 
 }  // namespace
 
+namespace {
+int32_t g_playingMusic = -1;
+}  // namespace
+
+SoundEffectObserver g_soundEffectObserver = nullptr;
+
+int32_t PlayingMusicSlot() { return g_playingMusic; }
+
 void PlayMusic(int32_t slot) {
     if (slot < 0 || slot >= kMusicSlotCount) return;
+    g_playingMusic = slot;
     CSoundManager& sound = GetSoundManager();
     if (!IsMidiSlot(slot)) {
         // A streamed track is loaded again every time it is played.
@@ -302,9 +314,15 @@ void PlayMusic(int32_t slot) {
     sound.PlayMusic(static_cast<MusicSlot>(slot));
 }
 
-void StopMusic() { GetSoundManager().StopMusic(); }
+void StopMusic() {
+    g_playingMusic = -1;
+    GetSoundManager().StopMusic();
+}
 
-void PlaySoundEffect(int32_t id) { GetSoundManager().PlaySoundEffect(static_cast<SoundEffectId>(id)); }
+void PlaySoundEffect(int32_t id) {
+    if (g_soundEffectObserver != nullptr) g_soundEffectObserver(id);
+    GetSoundManager().PlaySoundEffect(static_cast<SoundEffectId>(id));
+}
 
 void LoadMusicTracks() {
     for (int slot : {0, 3, 4, 5}) LoadMusicRow(slot);

@@ -81,5 +81,10 @@ CGameMain* LiveGameMain();
 void PlayMusic(int32_t slot);
 void StopMusic();
 void PlaySoundEffect(int32_t id);
+// The music slot PlayMusic last started, -1 after StopMusic and at start.
+int32_t PlayingMusicSlot();
+// Tests: when set, told of every sound effect before it plays.
+using SoundEffectObserver = void (*)(int32_t id);
+extern SoundEffectObserver g_soundEffectObserver;
 // Preloads the MIDI music tracks (slots 0, 3, 4, 5).
 void LoadMusicTracks();

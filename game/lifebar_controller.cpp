@@ -37,3 +37,12 @@ void CLifebarController::SetBossBar(CCharacter* boss) {
     }
     m_bossBar->SetTarget(boss);
 }
+
+void CLifebarController::ForgetActor(const CCharacter* actor) {
+    GetInstance();
+    for (CLifebarEnemy* bar : {static_cast<CLifebarEnemy*>(&CLifebarBossTree::GetInstance()),
+                               static_cast<CLifebarEnemy*>(&CLifebarFountain::GetInstance()),
+                               static_cast<CLifebarEnemy*>(&CLifebarElfLeader::GetInstance())}) {
+        if (actor != nullptr && bar->m_target == actor) bar->m_target = nullptr;
+    }
+}

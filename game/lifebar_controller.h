@@ -19,6 +19,10 @@ public:
     // empty; none or any other kind leaves no boss bar.
     virtual void SetBossBar(CCharacter* boss);
 
+    // A boss bar that follows the actor follows none from now on (the
+    // actor's destructor calls it).
+    static void ForgetActor(const CCharacter* actor);
+
     CLifebar* m_playerBar = nullptr;
     CLifebarEnemy* m_bossBar = nullptr;
 };

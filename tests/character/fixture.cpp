@@ -1,8 +1,19 @@
 #include "fixture.h"
 
+#include <cstring>
+
+#include "engine/effect.h"
+#include "platform/headless/headless.h"
+#include "platform/window.h"
+#include "game/game_input.h"
+#include "game/game_input_continue.h"
+#include "game/game_input_controller.h"
+#include "stage/event.h"
+
 namespace fixture {
 
 std::vector<int> World::unwrittenRows;
+std::vector<int32_t> World::sounds;
 
 namespace {
 
@@ -80,6 +91,22 @@ void World::SetUp() {
     SetUnwrittenRowHandler([](int row) { unwrittenRows.push_back(row); });
     plat::SeedRandom(12345);
     Game().m_frameCount = 0;
+    sounds.clear();
+    g_soundEffectObserver = [](int32_t id) { sounds.push_back(id); };
+    CGameInputController::GetInstance().Start(ScreenId::Main);
+    CEffect::GetInstance().Reset();
+    CEvent::GetInstance().Clear();
+    // The input of a window that has the focus.
+    static const plat::WindowHandle window = [] {
+        plat::WindowClass windowClass;
+        windowClass.name = "CharacterTest";
+        windowClass.procedure = plat::DefaultProcedure;
+        plat::RegisterWindowClass(windowClass);
+        return plat::CreateMainWindow("CharacterTest", "CharacterTest", 645, 505);
+    }();
+    GetMyInput() = CMyInput{};
+    GetMyInput().m_hWnd = window;
+    headless::SetForeground(true);
 }
 
 void World::TearDown() {
@@ -87,6 +114,9 @@ void World::TearDown() {
     Game().m_characters2.DeleteAll();
     Game().m_player = nullptr;
     Game().m_boss = nullptr;
+    Game().m_stageControl.m_requestedStage = 0;
+    Game().m_stageControl.SetStage(0);
+    g_soundEffectObserver = nullptr;
 }
 
 TestActor* World::AddActor(int32_t x, int32_t y, int32_t state) {
@@ -112,6 +142,55 @@ void World::Frames(int n) {
         List().UpdateAll();
         ++Game().m_frameCount;
     }
+}
+
+CCharacterPlayer* World::AddHeroine(int32_t kind, int32_t x, int32_t y) {
+    auto* heroine = dynamic_cast<CCharacterPlayer*>(CreateCharacter(kind));
+    EXPECT_NE(heroine, nullptr) << kind;
+    if (!heroine) return nullptr;
+    heroine->X = x;
+    heroine->Y = y;
+    List().AddTail(heroine);
+    Game().m_player = heroine;
+    return heroine;
+}
+
+CCharacter* World::AddCell(int32_t cell, int32_t column, int32_t row) {
+    CCharacter* a = CreateCharacter(cell & 0xFFFF);
+    EXPECT_NE(a, nullptr) << std::hex << cell;
+    if (!a) return nullptr;
+    List().AddTail(a);
+    a->X = column * 640 - 2880 + ((cell & 0x20000) ? 320 : 0);
+    a->Y = row * 640 - 2880 + ((cell & 0x10000) ? 320 : 0);
+    a->MapCellX = column;
+    a->MapCellY = row;
+    a->Update();
+    return a;
+}
+
+void World::UseStage(int32_t id) { Game().m_stageControl.SetStage(id); }
+
+void World::PlayFrames(int n) {
+    CGameMain& game = Game();
+    for (int i = 0; i < n; ++i) {
+        ++game.m_frameCount;
+        GetMyInput().Update();
+        CGameInputController::GetInstance().DoAction();
+        game.m_characters2.UpdateAll();
+        game.m_characters.UpdateAll();
+        game.m_stageControl.Update();
+        CEvent::GetInstance().DoAction();
+        CEffect::GetInstance().Update();
+    }
+}
+
+void World::Hold(InputRow row, bool down) {
+    CMyInput& input = GetMyInput();
+    input.m_keyTable[input.m_keyBindings[static_cast<int>(row)] & 0xFF] = down ? 1 : 0;
+}
+
+bool World::ContinueScreenUp() {
+    return CGameInputController::GetInstance().GetChild() == &CGameInputContinue::GetInstance();
 }
 
 }  // namespace fixture

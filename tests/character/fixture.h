@@ -8,6 +8,8 @@
 
 #include "character/character.h"
 #include "character/character_factory.h"
+#include "character/character_player.h"
+#include "engine/my_input.h"
 #include "character/stage_view.h"
 #include "game/game_main.h"
 #include "platform/random.h"
@@ -54,7 +56,27 @@ protected:
     // Runs n frames of the main list.
     void Frames(int n);
 
+    // STAND-IN heroine of the kind (1-3) at (x, y), appended and made the
+    // game's player.
+    CCharacterPlayer* AddHeroine(int32_t kind, int32_t x, int32_t y);
+    // A block of the map cell: kind in the low 16 bits, bit 0x10000 half a
+    // cell lower, 0x20000 half a cell to the right; placed at the cell's
+    // centre as a stage builds it, and updated once.
+    CCharacter* AddCell(int32_t cell, int32_t column, int32_t row);
+    // Makes the stage current without starting it (for its width).
+    static void UseStage(int32_t id);
+    // n play frames as the play state runs them: input, screens, both
+    // lists, the stage switch with its pit check, the scene runner and the
+    // screen effects.
+    void PlayFrames(int n);
+    // Holds an input row's key down (or lets it go) from the next frame on.
+    static void Hold(InputRow row, bool down);
+    // True while the continue screen is the screen chain.
+    static bool ContinueScreenUp();
+
     static std::vector<int> unwrittenRows;
+    // Sound effects played since SetUp, in order.
+    static std::vector<int32_t> sounds;
 };
 
 }  // namespace fixture

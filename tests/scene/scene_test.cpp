@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override {
         Game().m_characters.DeleteAll();
+        Game().m_stageControl.SetStage(0);
         ReleaseGraphics();
         std::filesystem::remove_all(m_folder);
     }
@@ -227,6 +228,41 @@ TEST_F(Scene, ForestScenery) {
     EXPECT_EQ(Pixel(100, 40), bands[0]);
     EXPECT_EQ(Pixel(100, 60), bands[1]);
     EXPECT_EQ(Pixel(100, 110), bands[1]);
+}
+
+// The three stand-in heroines standing on the ground, and the player base's
+// scene rows 810-835 drawn at their anchors (rows 824-827 draw nothing: she
+// is inside the hut).
+TEST_F(Scene, HeroinesAndTheSceneRows) {
+    Game().m_stageControl.SetStage(1);  // her stage's edges hold her
+    for (int c = 0; c < 10; ++c) Add(0x4010, 320 + 640 * c, 4480);
+    for (int32_t kind = 1; kind <= 3; ++kind) {
+        CCharacter* h = Add(kind, 600 + 1500 * kind, 3000);
+        ASSERT_NE(h, nullptr);
+        for (int frame = 0; frame < 40; ++frame) h->Update();
+        EXPECT_EQ(h->State, 230);
+        EXPECT_EQ(h->Y, 4480 - 320 - 289);
+    }
+    Draw();
+    Screenshot("heroines");
+    EXPECT_NE(Pixel(210, 360), 0u);  // Luka's figure
+
+    Game().m_characters.DeleteAll();
+    int i = 0;
+    for (int32_t row = 810; row <= 835; ++row) {
+        if (row > 813 && row < 820) continue;
+        CCharacter* h = CreateCharacter(1);
+        h->State = row;
+        h->X = 640 + 1280 * (i % 5);
+        h->Y = 640 + 1200 * (i / 5);
+        Game().m_characters.AddTail(h);
+        ++i;
+    }
+    Draw();
+    Screenshot("scene_rows");
+    // A scene row shows its picture around its anchor; the hut rows nothing.
+    EXPECT_NE(Pixel(54, 54), 0u);                     // 810 at (640, 640)
+    EXPECT_EQ(Pixel(64 + 128 * 3 - 10, 184 - 10), 0u);  // 824 at (4480, 1840)
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "character/character.h"
+#include "character/character_factory.h"
 #include "engine/graphics.h"
 #include "game/game_input_main.h"
 #include "game/game_main.h"
@@ -21,10 +22,23 @@ void CountLabel(int32_t, int32_t, TextureSlotId slot, int32_t, int32_t, int32_t,
     if (slot == kLargeFontSheet) ++g_labelGlyphs;
 }
 
+// A floor under the whole screen, so that the heroine outlasts the run.
+void AddFloor() {
+    for (int32_t c = 0; c < 10; ++c) {
+        CCharacter* block = CreateCharacter(0x4010);
+        block->X = 320 + 640 * c;
+        block->Y = 4480;
+        GetGameMain().m_characters.AddTail(block);
+    }
+}
+
 TEST(InGameScreen, TheSkipLabelIsHiddenUntilShownAndThenBlinksEvery30Frames) {
     std::map<uint32_t, int> glyphs;
     FrameActions run;
-    run.actions[30] = [] { GetGameMain().StartStage(1); };
+    run.actions[30] = [] {
+        GetGameMain().StartStage(1);
+        AddFloor();
+    };
     run.actions[100] = [] { CGameInputMain::GetInstance().GetSkipLabel().SetVisible(true); };
     run.after = [&](uint32_t frame) {
         glyphs[frame] = g_labelGlyphs;
