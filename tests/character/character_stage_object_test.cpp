@@ -1,50 +1,24 @@
-// Exits: what the factory builds, and a heroine walking into one through the
-// real stage switch of a play frame.
+// Exits: what the factory builds, and the stand-in heroine walking into one
+// through the real stage switch of a play frame.
 #include "character/character_stage_object.h"
 #include "fixture.h"
 
 namespace fixture {
 namespace {
 
-// The test actor as the heroine, counting her stage starts.
-class Heroine : public TestActor {
-public:
-    void OnStageStart() override { ++stageStarts; }
-    int stageStarts = 0;
-};
-
 class Exits : public World {
 protected:
     void SetUp() override {
         World::SetUp();
-        Control().SetStage(1);
+        UseStage(1);
         Game().m_stageId = Game().m_continuePointId = Game().m_areaStartId = 1;
     }
     void TearDown() override {
         World::TearDown();
-        Control().SetStage(0);
+        UseStage(0);
         Control().m_requestedStage = 0;
     }
     static CStageDataControl& Control() { return Game().m_stageControl; }
-
-    Heroine* AddHeroine(int32_t x, int32_t y) {
-        auto* her = new Heroine;
-        her->X = x;
-        her->Y = y;
-        her->ControlFlag = 1;
-        List().AddTail(her);
-        Game().m_player = her;
-        return her;
-    }
-    // The play frame's order: both lists, then the stage switch.
-    void PlayFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Game().m_characters2.UpdateAll();
-            List().UpdateAll();
-            Control().Update();
-            ++Game().m_frameCount;
-        }
-    }
 };
 
 TEST_F(Exits, FactoryKinds) {
@@ -74,7 +48,8 @@ TEST_F(Exits, FactoryKinds) {
 
 TEST_F(Exits, StandingInOneSwitchesTheStageOnce) {
     Add(0x4010, 320, 4160);
-    Heroine* her = AddHeroine(3000, 2500);
+    CCharacter* her = AddHeroine(1, 3000, 2500);
+    ASSERT_NE(her, nullptr);
     Add(0x4802, 3100, 2500);
     AddActor(5000, 2000);
     PlayFrames(1);
@@ -82,15 +57,15 @@ TEST_F(Exits, StandingInOneSwitchesTheStageOnce) {
     EXPECT_EQ(Game().m_stageId, 2);
     EXPECT_EQ(Game().m_continuePointId, 2);
     EXPECT_EQ(Game().m_player, her);
+    EXPECT_EQ(List().GetAt(1), her);
     EXPECT_EQ(her->X, 0);
-    EXPECT_EQ(her->stageStarts, 1);
     EXPECT_EQ(List().Count, 1);
     // Nothing is pending: an actor added now stays.
     TestActor* later = AddActor(3100, 2500);
     PlayFrames(10);
     EXPECT_TRUE(List().Contains(later));
     EXPECT_EQ(later->updates, 10);
-    EXPECT_EQ(her->stageStarts, 1);
+    EXPECT_EQ(Control().m_requestedStage, 0);
     EXPECT_EQ(Game().m_stageId, 2);
 }
 
@@ -98,22 +73,25 @@ TEST_F(Exits, Edges) {
     struct Case {
         const char* name;
         int32_t dx;       // her x - the exit's
-        int32_t hp, state, control;
+        bool alive;
+        int32_t state, control;
         bool switches;
     } cases[] = {
-        {"bodies share an end", -441, 1000, ROW_STAND, 1, false},
-        {"one unit inside", -440, 1000, ROW_STAND, 1, true},
-        {"from the right", 441 - 1, 1000, ROW_STAND, 1, true},
-        {"no hit points", 0, 0, ROW_STAND, 1, false},
-        {"no body", 0, 1000, ROW_NO_BODY, 1, false},
-        {"no control", 0, 1000, ROW_STAND, 0, true},
+        {"bodies share an end", -441, true, 230, 1, false},
+        {"one unit inside", -440, true, 230, 1, true},
+        {"from the right", 440, true, 230, 1, true},
+        {"no hit points", 0, false, 230, 1, false},
+        {"held by a shot (no body)", 0, true, 180, 1, false},
+        {"no body, last of 180-188", 0, true, 188, 1, false},
+        {"no control", 0, true, 230, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Control().SetStage(1);
+        UseStage(1);
         Game().m_stageId = 1;
-        Heroine* her = AddHeroine(3000 + c.dx, 2500);
-        her->Hp = c.hp;
+        CCharacter* her = AddHeroine(1, 3000 + c.dx, 2500);
+        ASSERT_NE(her, nullptr);
+        if (!c.alive) her->Hp = 0;
         her->State = c.state;
         her->ControlFlag = static_cast<uint8_t>(c.control);
         Add(0x4802, 3000, 2500);
@@ -125,7 +103,7 @@ TEST_F(Exits, Edges) {
 }
 
 TEST_F(Exits, TheLaterOfTwoExitsWins) {
-    AddHeroine(3000, 2500);
+    AddHeroine(1, 3000, 2500);
     Add(0x4802, 3000, 2500);
     Add(0x4805, 3000, 2500);
     PlayFrames(1);
