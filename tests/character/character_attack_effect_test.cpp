@@ -574,3 +574,330 @@ TEST_F(AttackEffects, TheBranchArmStrikesAndCarriesADefeatedHeroine) {
 
 }  // namespace
 }  // namespace fixture
+
+namespace fixture {
+namespace {
+
+// A heroine that remembers the blows she takes.
+class Target : public TestActor {
+public:
+    void Damage(AttackType type, int32_t power, int32_t dir, CCharacter* attacker) override {
+        blows.emplace_back(type, power);
+        TestActor::Damage(type, power, dir, attacker);
+    }
+    std::vector<std::pair<AttackType, int32_t>> blows;
+};
+
+class Shots : public AttackEffects {
+protected:
+    Target* AddTarget(int32_t x, int32_t y) {
+        Target* t = new Target;
+        t->X = x;
+        t->Y = y;
+        t->TeamMask = TEAM_HEROINE;
+        t->GravityNum = 0;
+        List().AddTail(t);
+        Game().m_player = t;
+        return t;
+    }
+    int Afterimages(int32_t texture) {
+        int n = 0;
+        for (CCharacterList::Walk w(List()); CCharacter* e = w.Next();) {
+            n += e->Kind == 0x3000 && e->State == 160 && e->CurrentRow().Texture == texture;
+        }
+        return n;
+    }
+};
+
+TEST_F(Shots, LooksSetAtRequest) {
+    struct Case {
+        int32_t state, layer, alpha, gravityNum, gravityDen, maxFall;
+        double scale;
+    } cases[] = {
+        {380, 120, 255, 3, 1, 150, 1.0}, {390, 120, 0, 10, 1, 150, 1.0},  {400, 107, 255, 1, 1, 1, 1.0},
+        {410, 107, 255, 1, 1, 1, 2.0},   {420, 107, 255, 1, 1, 1, 2.0},   {430, 168, 255, 1, 1, 1, 1.0},
+        {440, 168, 255, 10, 1, 150, 1.0}, {450, 168, 255, 10, 4, 150, 1.0}, {460, 168, 255, 10, 1, 150, 1.0},
+        {470, 168, 255, 1, 1, 1, 1.0},   {480, 168, 192, 1, 1, 1, 1.0},   {484, 120, 255, 1, 1, 1, 1.0},
+        {510, 168, 192, 1, 1, 1, 1.0},   {520, 168, 192, 1, 1, 1, 1.0},   {560, 168, 192, 1, 1, 1, 1.0},
+        {580, 168, 192, 1, 1, 1, 1.0},   {600, 168, 192, 1, 1, 1, 1.0},   {610, 168, 192, 1, 1, 1, 1.0},
+        {630, 168, 192, 1, 1, 1, 1.0},   {650, 168, 255, 1, 1, 1, 1.0},   {660, 168, 255, 10, 1, 150, 1.0},
+        {670, 168, 255, 1, 1, 1, 1.0},   {396, 120, 255, 10, 1, 150, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        CCharacter* a = Shot(c.state, 3000, 1000, 7, 8);
+        a->Update();  // the entry work of 380, 390 and the pieces
+        EXPECT_EQ(a->DrawLayer, c.layer);
+        EXPECT_EQ(a->ColorA, c.state == 390 ? 30 : c.alpha);
+        EXPECT_EQ(a->GravityNum, c.gravityNum);
+        EXPECT_EQ(a->GravityDen, c.gravityDen);
+        EXPECT_EQ(a->MaxFall, c.maxFall);
+        EXPECT_EQ(a->ScaleX, c.scale);
+        EXPECT_EQ(a->ScaleY, c.scale);
+        List().DeleteAll();
+    }
+    // The orbs that wait stop; the column rises.
+    EXPECT_EQ(Shot(520, 3000, 1000, 7, 8)->Vx, 0);
+    EXPECT_EQ(Shot(480, 3000, 1000, 7, 8)->Vy, -40);
+}
+
+TEST_F(Shots, HitsByState) {
+    // The first blow each shot deals her from her own place, and what is
+    // left of it after that update.
+    struct Case {
+        int32_t state;
+        AttackType type;
+        int32_t power, after;  // -1: it stays in its own group
+    } cases[] = {
+        {380, 16, 100, -1}, {391, 18, 100, 0},  {404, 19, 100, -1}, {413, 20, 100, -1}, {430, 21, 100, 0},
+        {440, 21, 100, 0},  {450, 23, 100, 0},  {460, 32, 100, -1}, {470, 25, 100, 0},  {480, 27, 100, -1},
+        {484, 27, 100, -1}, {500, 27, 80, -1},  {510, 27, 80, -1},  {514, 27, 80, -1},  {532, 27, 100, 544},
+        {564, 27, 100, -1}, {568, 27, 100, -1}, {584, 27, 100, -1}, {588, 27, 100, -1}, {630, 34, 100, 0},
+        {631, 34, 100, 0},  {650, 41, 100, 0},  {660, 41, 100, 0},  {670, 35, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Target* h = AddTarget(3000, 2400);
+        CCharacter* a = Shot(c.state, 3000, 2400);
+        if (c.state == 413) a->X = 3000 + 160;  // the arm's box reaches back from its tip
+        int updates = 0;
+        while (h->blows.empty() && updates++ < 10) Frames(1);
+        ASSERT_EQ(h->blows.size(), 1u);
+        EXPECT_EQ(h->blows[0].first, c.type);
+        EXPECT_EQ(h->blows[0].second, c.power);
+        if (c.after == -1) {
+            EXPECT_EQ(a->State / 10, c.state / 10);
+        } else {
+            EXPECT_EQ(a->State, c.after);
+        }
+        if (c.state == 532) {
+            EXPECT_EQ(updates, 2);  // not in its first update, whose row is 532
+        }
+        List().DeleteAll();
+    }
+    // The splash and the spray never hit.
+    for (int32_t state : {600, 610}) {
+        Target* h = AddTarget(3000, 2400);
+        Shot(state, 3000, 2400);
+        Frames(5);
+        EXPECT_TRUE(h->blows.empty()) << state;
+        List().DeleteAll();
+    }
+}
+
+TEST_F(Shots, ArrowsLeaveFourGlowsAnUpdateAndGoOffScreen) {
+    CCharacter* straight = Shot(430, 3000, 1000, -80, 0, -1);
+    Frames(1);
+    EXPECT_EQ(Afterimages(486), 4);
+    EXPECT_EQ(straight->Rotation, 0.0);  // mirrored, never turned
+    CCharacter* lobbed = Shot(440, 3000, 2000, 60, -100);
+    std::vector<int32_t> vy;
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        vy.push_back(lobbed->Vy);
+    }
+    EXPECT_EQ(vy, (std::vector<int32_t>{-90, -80, -70}));
+    EXPECT_DOUBLE_EQ(lobbed->Rotation, std::atan2(60.0, 70.0));
+    Frames(30);
+    EXPECT_EQ(lobbed->Vy, 150);  // its fall is capped
+    // The update that starts past x -1280 asks for removal, the next deletes it.
+    EXPECT_EQ(34 + Lifetime(straight, 200), 56);
+}
+
+TEST_F(Shots, SpitFallsByTwoAndAHalfAndGoesOnLanding) {
+    Floor();
+    CCharacter* spit = Shot(450, 3000, 3000, 40, -60);
+    std::vector<int32_t> vy;
+    for (int i = 0; i < 4; ++i) {
+        Frames(1);
+        vy.push_back(spit->Vy);
+    }
+    EXPECT_EQ(vy, (std::vector<int32_t>{-58, -55, -53, -50}));
+    EXPECT_DOUBLE_EQ(spit->Rotation, std::atan2(40.0, 50.0));
+    const int gone = Lifetime(spit, 300);
+    EXPECT_GT(gone, 0);
+    EXPECT_LT(gone, 300);
+}
+
+TEST_F(Shots, TheLizardmansWeaponSpinsAndFallsUncapped) {
+    CCharacter* w = Shot(460, 3000, 0, 30, -100, -1);
+    for (int i = 1; i <= 30; ++i) {
+        Frames(1);
+        EXPECT_EQ(w->Vy, -100 + 10 * i);
+    }
+    EXPECT_GT(w->Vy, w->MaxFall);
+    EXPECT_NEAR(w->Rotation, -0.9 * 30, 1e-9);
+    int blur = 0;  // ten an update, where the move ended
+    for (CCharacterList::Walk walk(List()); CCharacter* e = walk.Next();) {
+        blur += e->Kind == 0x3000 && e->X == w->X && e->Y == w->Y && e->CurrentRow().Texture == 420;
+    }
+    EXPECT_EQ(blur, 10);
+    const int gone = Lifetime(w, 200);
+    EXPECT_GT(gone, 0);
+    EXPECT_LT(gone, 200);
+}
+
+TEST_F(Shots, ColumnsRiseStopAndBurst) {
+    CCharacter* column = Shot(480, 3200, 5440);
+    int frames = 0;
+    while (column->Vy != 0 && frames++ < 100) Frames(1);
+    EXPECT_EQ(column->Y, 5440 - 40 * (frames - 1));  // the update it stops does not move it
+    EXPECT_LT(column->GetWorldY(), 3840);
+    EXPECT_GE(column->GetWorldY(), 3840 - 40);
+    Frames(10);
+    EXPECT_LT(column->GetWorldY(), 3840);
+    EXPECT_TRUE(List().Contains(column));
+
+    struct Burst {
+        int32_t request;
+        int32_t speeds[4][3];  // vx, vy, facing
+    } bursts[] = {
+        {488, {{35, 35, -1}, {35, -35, -1}, {-35, -35, 1}, {-35, 35, 1}}},
+        {489, {{0, 50, -1}, {50, 0, -1}, {0, -50, 1}, {-50, 0, 1}}},
+    };
+    for (const Burst& b : bursts) {
+        List().DeleteAll();
+        CCharacter* c = Shot(480, 3200, 3000);
+        c->TeamMask = 6;
+        c->ChangeState(b.request);
+        EXPECT_EQ(c->State, 0);  // the column goes in the update of the request
+        ASSERT_EQ(List().Count, 5);
+        for (int i = 0; i < 4; ++i) {
+            const CCharacter* s = List().GetAt(2 + i);
+            EXPECT_EQ(s->State, 484);
+            EXPECT_EQ(s->X, 3200);
+            EXPECT_EQ(s->Y, 3000);
+            EXPECT_EQ(s->Vx, b.speeds[i][0]) << b.request << " " << i;
+            EXPECT_EQ(s->Vy, b.speeds[i][1]) << b.request << " " << i;
+            EXPECT_EQ(s->Facing, b.speeds[i][2]);
+            EXPECT_EQ(s->TeamMask, 6);
+        }
+    }
+}
+
+TEST_F(Shots, HomingDropsTurnLockAndSpeedUp) {
+    AddTarget(6000, 2400);
+    CCharacter* drop = Shot(510, 3000, 2400, 0, 30);  // heading down, she is to the right
+    // Each update: heading from the speed it had, a turn of 0.09 toward her
+    // until the turn left is below that, the speed (2 t + 30) xor 2.
+    std::vector<int32_t> speeds;
+    int lockedAt = 0;
+    for (int i = 1; i <= 30; ++i) {
+        const double before = std::atan2(static_cast<double>(drop->Vx), static_cast<double>(drop->Vy));
+        double left = std::atan2(6000.0 - drop->X, 2400.0 - drop->Y) - before;
+        while (left < 0.0) left += 2 * 3.14159265358979323846;
+        const bool turning = drop->State < 514;
+        Frames(1);
+        const double h = turning ? before + 0.09 : before;
+        const int32_t s = (2 * drop->StateTimer + 30) ^ 2;
+        speeds.push_back(s);
+        EXPECT_EQ(drop->Vx, static_cast<int32_t>(std::sin(h) * s)) << i;
+        EXPECT_EQ(drop->Vy, static_cast<int32_t>(std::cos(h) * s)) << i;
+        if (turning && drop->State >= 514) {
+            lockedAt = i;
+            EXPECT_LT(left, 0.09);
+        } else if (turning) {
+            EXPECT_GE(left, 0.09);
+        }
+    }
+    EXPECT_EQ(std::vector<int32_t>(speeds.begin(), speeds.begin() + 4), (std::vector<int32_t>{34, 32, 38, 36}));
+    EXPECT_GT(lockedAt, 15);  // a quarter turn and a little more
+    EXPECT_EQ(drop->StateTimer, 30);  // the lock keeps the timers
+    EXPECT_GT(Lifetime(drop, 150), 0);  // locked, it leaves the screen past her
+
+    List().DeleteAll();
+    CCharacter* slow = Shot(510, 3000, 2400, 0, 30);  // no heroine: it keeps its course
+    Frames(179);
+    EXPECT_GE(slow->State, 510);  // far off screen: nothing removes a turning drop
+    EXPECT_LE(slow->State, 513);
+    EXPECT_EQ(slow->Vx, 0);
+    EXPECT_FALSE(slow->IsNearScreen());
+    Frames(1);
+    EXPECT_EQ(slow->State, 0);  // 180 after the request its row is 500-503, which goes off screen
+}
+
+TEST_F(Shots, TheBigOrbWaitsSteersAndFades) {
+    Target* h = AddTarget(1000, 2400);
+    CCharacter* orb = Shot(520, 3000, 1000, 40, 40);
+    Frames(30);
+    EXPECT_EQ(orb->Vx, 0);
+    EXPECT_EQ(orb->Y, 1000);
+    EXPECT_EQ(orb->Facing, -1);  // it faces her
+    h->Y = orb->Y;  // straight to its left: it steers toward vx -10, vy 0
+    orb->ChangeState(532);
+    orb->Vx = 20;
+    std::vector<int32_t> vx;
+    for (int i = 0; i < 26; ++i) {
+        Frames(1);
+        vx.push_back(orb->Vx);
+        EXPECT_EQ(orb->Vy, 0);
+    }
+    // One update in 532 after the request, then one step toward her an
+    // update; 532 comes round again for two updates of every 24.
+    EXPECT_EQ(vx[0], 20);
+    EXPECT_EQ(vx[1], 19);
+    EXPECT_EQ(vx[22], -2);
+    EXPECT_EQ(vx[23], -2);
+    EXPECT_EQ(vx[24], -2);
+    EXPECT_EQ(vx[25], -3);
+    h->X = orb->X;  // now it reaches her
+    h->Y = orb->Y;
+    Frames(3);
+    EXPECT_GE(orb->State, 544);
+    const int32_t alpha = orb->ColorA;
+    Frames(1);
+    EXPECT_EQ(orb->ColorA, alpha - 10);
+    EXPECT_EQ(orb->Vx, 0);
+    EXPECT_LE(Lifetime(orb, 40), 30);
+
+    List().DeleteAll();
+    CCharacter* late = Shot(532, 3000, 1000);  // no heroine to hit: 545 after 360
+    Frames(359);
+    EXPECT_LT(late->State, 544);
+    Frames(1);
+    EXPECT_EQ(late->State, 545);
+}
+
+TEST_F(Shots, HangingOrbsWaitAimAndGo) {
+    struct Case {
+        int32_t request, speed, rest;
+        bool stops;
+    } cases[] = {{564, 90, 560, true}, {584, 120, 580, true}, {568, 90, 0, false}, {588, 120, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        AddTarget(6000, 2400);
+        CCharacter* orb = Shot(c.request < 580 ? 560 : 580, 3000, 2400, 9, 9);
+        Frames(20);
+        EXPECT_EQ(orb->X, 3000);  // hangs still
+        orb->ChangeState(c.request);
+        EXPECT_EQ(orb->Vx, c.speed);
+        EXPECT_EQ(orb->Vy, 0);
+        Frames(47);
+        EXPECT_GE(orb->State, c.request);
+        EXPECT_LE(orb->State, c.request + 3);
+        Frames(1);
+        if (c.stops) {
+            EXPECT_GE(orb->State, c.rest);
+            EXPECT_LE(orb->State, c.rest + 3);  // its own row stops it again
+        } else {
+            EXPECT_GE(orb->State, c.request);  // flies on past her
+            // It leaves the near-screen area after x 7680 but not before its
+            // 61st update.
+            const int32_t x = orb->X;
+            const int gone = 48 + Lifetime(orb, 200);
+            EXPECT_EQ(gone, std::max(61, (7680 - x) / c.speed + 49) + 1);
+        }
+        List().DeleteAll();
+    }
+}
+
+TEST_F(Shots, SplashStaysAndSprayGoesOffScreen) {
+    CCharacter* splash = Shot(600, 3000, 2400);
+    CCharacter* spray = Shot(610, 3000, 2400, 100, 0);
+    Frames(400);
+    EXPECT_TRUE(List().Contains(splash));
+    EXPECT_FALSE(List().Contains(spray));
+}
+
+}  // namespace
+}  // namespace fixture
