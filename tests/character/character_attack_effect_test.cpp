@@ -901,3 +901,94 @@ TEST_F(Shots, SplashStaysAndSprayGoesOffScreen) {
 
 }  // namespace
 }  // namespace fixture
+
+namespace fixture {
+namespace {
+
+using ShotSounds = AttackEffects;
+
+TEST_F(ShotSounds, TheWeaponSpinsAudiblyOnlyOnTheWayOut) {
+    Owner* o = AddOwner(381, 1000, 2000);
+    CCharacter* w = Spawn(o, 361);
+    w->Vx = 100;
+    std::vector<int> spins;
+    for (int i = 1; i <= 49; ++i) {
+        sounds.clear();
+        Frames(1);
+        if (!sounds.empty()) {
+            EXPECT_EQ(sounds, (std::vector<int32_t>{5}));
+            spins.push_back(i);
+        }
+    }
+    EXPECT_EQ(spins, (std::vector<int>{6, 12, 18, 24}));
+    EXPECT_FALSE(o->forms.empty());
+}
+
+TEST_F(ShotSounds, TheTreesShotsSound) {
+    Floor();
+    // A fruit shatters where it lands: sound 13; her blow on a fruit: 18, then 13.
+    CCharacter* fruit = Shot(390, 3000, 3000);
+    while (List().Contains(fruit)) Frames(1);
+    EXPECT_EQ(sounds, (std::vector<int32_t>{13}));
+    List().DeleteAll();
+    Floor();
+    sounds.clear();
+    CCharacter* hanging = Shot(390, 3000, 2000);
+    Frames(30);
+    hanging->Damage(1, 100, 1, nullptr);
+    EXPECT_EQ(sounds, (std::vector<int32_t>{18, 13}));
+    EXPECT_EQ(Count(393, 395), 30);
+
+    // The thorn comes up with 14 at the seed's 60th update; the arm strikes with 10.
+    sounds.clear();
+    CCharacter* seed = Shot(400, 5000, 4000);
+    Frames(59);
+    EXPECT_TRUE(sounds.empty());
+    Frames(1);
+    EXPECT_EQ(sounds, (std::vector<int32_t>{14}));
+    EXPECT_EQ(seed->State, 402);
+    sounds.clear();
+    CCharacter* arm = Shot(412, 3000, 3520);
+    Frames(15);
+    EXPECT_TRUE(sounds.empty());
+    Frames(1);
+    EXPECT_EQ(arm->State, 413);
+    EXPECT_EQ(sounds, (std::vector<int32_t>{10}));
+}
+
+// The stand-in heroine defeated by the arm's strike lies in 180, is carried
+// down and sent to 181 by it.
+TEST_F(ShotSounds, TheBranchArmCarriesTheStandInHeroine) {
+    UseStage(1);  // a stage wide enough for her
+    Floor();
+    CCharacterPlayer* h = AddHeroine(1, 2000, 3871);  // standing on the floor
+    ASSERT_NE(h, nullptr);
+    h->Hp = 100;
+    // The stand-in has no hurt box of her own: give her standing row one.
+    CCharacterMotion& stand = h->OwnRow(230);
+    stand.HurtBox[0] = -100;
+    stand.HurtBox[1] = 100;
+    stand.HurtBox[2] = -200;
+    stand.HurtBox[3] = 200;
+    Frames(1);
+    ASSERT_EQ(h->State, 230);
+    CCharacter* arm = Shot(413, 2000 - 160 - 300 * 3, 3871);
+    int frames = 0;
+    while (arm->State == 413 && frames++ < 16) Frames(1);
+    ASSERT_EQ(arm->State, 415);
+    EXPECT_EQ(h->Hp, 0);
+    EXPECT_EQ(h->State, 180);
+    frames = 0;
+    while (List().Contains(arm) && frames++ < 100) {
+        Frames(1);
+        if (List().Contains(arm) && arm->State != 0) {
+            EXPECT_EQ(h->X, arm->X - 320);
+            EXPECT_EQ(h->Y, arm->Y - 120);
+        }
+    }
+    EXPECT_EQ(h->State, 181);
+    EXPECT_GT(h->Y + 120, 4400);
+}
+
+}  // namespace
+}  // namespace fixture

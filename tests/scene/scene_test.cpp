@@ -348,3 +348,39 @@ TEST_F(Shots, TheOtherShotsInFlight) {
     Draw();
     Screenshot("shots");
 }
+
+// The heroines' attack objects on the stand-in heroine, each in a row that
+// shows its picture, placed by its first update as its owner's state wants.
+TEST_F(Shots, TheHeroinesObjectsOnTheStandIn) {
+    struct Case {
+        int32_t row, ownerState;
+    } cases[] = {
+        {231, 290}, {241, 300}, {251, 310}, {260, 381}, {270, 383}, {280, 385},
+        {290, 387}, {300, 401}, {321, 290}, {331, 290}, {341, 300}, {351, 310},
+        {361, 381}, {371, 431}, {372, 432}, {373, 433}, {374, 434},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        CCharacter* her = CreateCharacter(1);
+        ASSERT_NE(her, nullptr);
+        her->X = 600 + 1000 * (i % 6);
+        her->Y = 900 + 1500 * (i / 6);
+        her->Vy = -100;  // the climb streak runs along her step
+        Game().m_characters.AddTail(her);
+        CCharacter* a = CreateCharacter(0x2000);
+        a->X = her->X;
+        a->Y = her->Y;
+        a->Facing = her->Facing;
+        a->DrawLayer = her->DrawLayer + 1;
+        a->ChildList(1).AddTail(her);
+        Game().m_characters.AddTail(a);
+        a->ChangeState(c.row);
+        her->State = c.ownerState;
+        a->Update();
+        her->State = 230;  // drawn standing
+        EXPECT_EQ(a->X, her->X) << c.row;
+        ++i;
+    }
+    Draw();
+    Screenshot("heroine_objects");
+}
