@@ -6,6 +6,13 @@
 #include "character/character_effect.h"
 #include "character/character_stage_object.h"
 #include "character/character_stand_in_heroine.h"
+#include "enemy/character_bird.h"
+#include "enemy/character_frog.h"
+#include "enemy/character_imp.h"
+#include "enemy/character_magic_creature.h"
+#include "enemy/character_momonga.h"
+#include "enemy/character_spider.h"
+#include "enemy/character_trap.h"
 
 namespace {
 
@@ -61,6 +68,18 @@ const KindRange kKinds[] = {
     // 1-3: the heroines. STAND-IN until their own classes come.
     {1, 3, [](CharacterKind k) -> CCharacter* { return new CCharacterStandInHeroine(k); }},
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
+    {0x1011, 0x1012, MakeEnemy<CCharacterBird>},
+    {0x1041, 0x1042, MakeEnemy<CCharacterFrog>},
+    {0x1081, 0x1082, MakeEnemy<CCharacterSpider>},
+    {0x1091, 0x1092, MakeEnemy<CCharacterMomonga>},
+    {0x1111, 0x1115, MakeEnemy<CCharacterMagicCreature>},
+    {0x1121, 0x1125, MakeEnemy<CCharacterImp>},
+    {0x1140, 0x1140, MakeEnemyPart<CCharacterTrap>},  // the pendulum's blade, made by its pivot
+    {0x1141, 0x1141, MakeEnemy<CCharacterTrap>},
+    {0x1142, 0x1142, MakeEnemyLowerHalf<CCharacterTrap>},
+    {0x1150, 0x1150, MakeEnemyPart<CCharacterTrap>},  // the falling weight, made by its anchor
+    {0x1151, 0x1151, MakeEnemy<CCharacterTrap>},
+    {0x1152, 0x1152, MakeEnemyLowerHalf<CCharacterTrap>},
     // 0x2000-0x2005: attack effects; 0x2000 leaves the state to the caller,
     // the others pick a shot.
     {0x2000, 0x2000, [](CharacterKind) -> CCharacter* { return new CCharacterAttackEffect; }},
@@ -85,6 +104,8 @@ const KindRange kKinds[] = {
     {0x4903, 0x4905, [](CharacterKind k) { return Block(202 - (k - 0x4903), -1); }},
     {0x4910, 0x4912, [](CharacterKind k) { return Block(216 + (k - 0x4910), 1, 320); }},
     {0x4913, 0x4915, [](CharacterKind k) { return Block(202 - (k - 0x4913), -1, 320); }},
+    {0x4920, 0x4920, MakeEnemy<CCharacterTrap>},  // the spikes
+    {0x4921, 0x4921, MakeEnemyLowerHalf<CCharacterTrap>},
     {0x8001, 0x8001, [](CharacterKind) {
         CCharacter* block = Block(10);
         block->ParallaxLayer = 6;

@@ -32,6 +32,13 @@
     FAMILY(kAttackEffectMotionSource, 0xFF60C0FF, "character/character_attack_effect_motion.cpp") \
     FAMILY(kPlayerMotionSource, 0xFF9070E0, "character/character_player_motion.cpp") \
     FAMILY(kStandInHeroineMotionSource, 0xFFFF80C0, "character/character_stand_in_heroine_motion.cpp") \
+    FAMILY(kBirdMotionSource,   0xFF40E0C0, "enemy/character_bird_motion.cpp") \
+    FAMILY(kFrogMotionSource,   0xFF70D070, "enemy/character_frog_motion.cpp") \
+    FAMILY(kMomongaMotionSource, 0xFFC89060, "enemy/character_momonga_motion.cpp") \
+    FAMILY(kSpiderMotionSource, 0xFFB090E0, "enemy/character_spider_motion.cpp") \
+    FAMILY(kImpMotionSource,    0xFFFF7070, "enemy/character_imp_motion.cpp") \
+    FAMILY(kMagicCreatureMotionSource, 0xFFE080FF, "enemy/character_magic_creature_motion.cpp") \
+    FAMILY(kTrapMotionSource,   0xFFC8C8C8, "enemy/character_trap_motion.cpp") \
 
 // clang-format on
 
