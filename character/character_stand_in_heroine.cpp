@@ -12,14 +12,15 @@ constexpr int32_t kStand = 230;
 struct HeroineValues {
     int32_t hp, jumpFallCap, frictionStep;
 };
-constexpr HeroineValues kValues[3] = {{800, 170, 20}, {1250, 130, 10}, {1000, 180, 20}};
+constexpr HeroineValues kValues[2] = {{800, 170, 20}, {1000, 180, 20}};
 
-int32_t Index(int32_t heroine) { return heroine >= 1 && heroine <= 3 ? heroine - 1 : 0; }
+// Luka 0, Mimi 1.
+int32_t Index(int32_t heroine) { return heroine == 3 ? 1 : 0; }
 
 }  // namespace
 
 const CMotionTable& CCharacterStandInHeroine::SharedMotionTable(int32_t heroine) {
-    static const std::array<CMotionTable, 3> tables = [] {
+    static const std::array<CMotionTable, 2> tables = [] {
         auto build = [](int32_t h) {
             CMotionTable t = BuildHeroineMotionTable(h, nullptr, &kStandInHeroineMotionSource);
             // Her one figure on every row whose picture is hers.
@@ -32,7 +33,7 @@ const CMotionTable& CCharacterStandInHeroine::SharedMotionTable(int32_t heroine)
             }
             return t;
         };
-        return std::array<CMotionTable, 3>{build(1), build(2), build(3)};
+        return std::array<CMotionTable, 2>{build(1), build(3)};
     }();
     return tables[Index(heroine)];
 }

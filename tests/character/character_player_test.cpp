@@ -37,7 +37,7 @@ protected:
 TEST_F(Player, StandInHeroinesCarryTheHeroineValuesAndStandAfterTheirFirstUpdate) {
     struct Case {
         int32_t kind, hp, jumpFallCap, friction, slot;
-    } cases[] = {{1, 800, 170, 20, 14}, {2, 1250, 130, 10, 123}, {3, 1000, 180, 20, 226}};
+    } cases[] = {{1, 800, 170, 20, 14}, {3, 1000, 180, 20, 226}};
     Floor();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -63,8 +63,8 @@ TEST_F(Player, StandInHeroinesCarryTheHeroineValuesAndStandAfterTheirFirstUpdate
         EXPECT_EQ(h->MotionTable.Row(112).Texture, c.slot);
         EXPECT_EQ(h->MotionTable.Row(500).Texture, 401);
         EXPECT_EQ(h->MotionTable.Row(505).Texture, 1);
-        EXPECT_EQ(h->MotionTable.Row(500).StateDuration, c.kind == 2 ? 360 : 300);
-        EXPECT_EQ(h->MotionTable.Row(115).BodyBox[2], c.kind == 2 ? -10 : -200);
+        EXPECT_EQ(h->MotionTable.Row(500).StateDuration, 300);
+        EXPECT_EQ(h->MotionTable.Row(115).BodyBox[2], -200);
     }
     // A hurt heroine stands again when her hurt row ends.
     CCharacter* h = Game().m_player;

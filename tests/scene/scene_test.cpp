@@ -9,6 +9,7 @@
 #include "character/character.h"
 #include "character/character_factory.h"
 #include "character/motion_tables.h"
+#include "engine/my_input.h"
 #include "engine/graphics.h"
 #include "engine/win_main.h"
 #include "game/game_main.h"
@@ -240,7 +241,7 @@ TEST_F(Scene, HeroinesAndTheSceneRows) {
         CCharacter* h = Add(kind, 600 + 1500 * kind, 3000);
         ASSERT_NE(h, nullptr);
         for (int frame = 0; frame < 40; ++frame) h->Update();
-        EXPECT_EQ(h->State, 230);
+        EXPECT_EQ(h->State / 10, 23);  // standing (Ironclaw: on to 231)
         EXPECT_EQ(h->Y, 4480 - 320 - 289);
     }
     Draw();
@@ -263,6 +264,51 @@ TEST_F(Scene, HeroinesAndTheSceneRows) {
     // A scene row shows its picture around its anchor; the hut rows nothing.
     EXPECT_NE(Pixel(54, 54), 0u);                     // 810 at (640, 640)
     EXPECT_EQ(Pixel(64 + 128 * 3 - 10, 184 - 10), 0u);  // 824 at (4480, 1840)
+}
+
+// Ironclaw standing, striking and dashing on the ground, keys through the
+// input: her picture carries her state's number, her swing shows over the
+// strike and the dash leaves afterimages behind her.
+TEST_F(Scene, IronclawStandsStrikesAndDashes) {
+    Game().m_stageControl.SetStage(1);
+    for (int c = 0; c < 10; ++c) Add(0x4010, 320 + 640 * c, 4480);
+    CMyInput& input = GetMyInput();
+    input.m_hWnd = g_hWnd;
+    CCharacter* h = Add(2, 1600, 3000);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            input.Update();
+            Game().m_characters.UpdateAll();
+            ++Game().m_frameCount;
+        }
+    };
+    auto key = [&](InputRow row, bool down) { input.m_keyTable[input.m_keyBindings[static_cast<int>(row)]] = down; };
+    frames(40);
+    ASSERT_EQ(h->State / 10, 23);
+    Draw();
+    Screenshot("ironclaw_stand");
+    EXPECT_NE(Pixel(170, 387), 0u);  // beside her anchor, 29 px above the ground at 416
+
+    key(InputRow::Button2, true);
+    frames(3);
+    key(InputRow::Button2, false);
+    frames(2);  // the swing's picture after its three blank frames
+    ASSERT_EQ(h->State / 10, 29);
+    Draw();
+    Screenshot("ironclaw_attack");
+
+    frames(20);
+    key(InputRow::Right, true);
+    key(InputRow::Button3, true);
+    frames(10);
+    ASSERT_EQ(h->State / 2, 382 / 2);
+    int afterimages = 0;
+    for (CCharacterList::Walk w(Game().m_characters); CCharacter* a = w.Next();) afterimages += a->Kind == 0x3000 && a->State == 160;
+    EXPECT_GT(afterimages, 0);
+    Draw();
+    Screenshot("ironclaw_dash");
+    key(InputRow::Right, false);
+    key(InputRow::Button3, false);
 }
 
 }  // namespace
