@@ -22,16 +22,15 @@ TEST_F(Bird, TheBomberDropsOneBombWithinLessThan100UnitsOfHer) {
         EXPECT_EQ(bird->State, 230);
         EXPECT_EQ(bird->Facing, c.dx > 0 ? -1 : 1);
         const std::vector<CCharacter*> bombs = FramesSpawning(1);
-        EXPECT_EQ(bird->State, c.drops ? 234 : 231 - 1);
+        EXPECT_EQ(bird->State, c.drops ? 234 : 230);
         EXPECT_EQ(bird->Vx, 30 * bird->Facing);
-        if (ShotsBuilt()) {
-            ASSERT_EQ(bombs.size(), c.drops ? 1u : 0u);
-            if (c.drops) {
-                EXPECT_EQ(bombs[0]->State, 380);
-                EXPECT_EQ(bombs[0]->TeamMask, TEAM_ENEMY);
-                EXPECT_EQ(bombs[0]->Facing, bird->Facing);
-                EXPECT_EQ(bombs[0]->X, heroine->X + c.dx);
-            }
+        ASSERT_EQ(bombs.size(), c.drops ? 1u : 0u);
+        if (c.drops) {
+            EXPECT_EQ(bombs[0]->State, 380);
+            EXPECT_EQ(bombs[0]->TeamMask, TEAM_ENEMY);
+            EXPECT_EQ(bombs[0]->Facing, bird->Facing);
+            EXPECT_EQ(bombs[0]->X, heroine->X + c.dx);
+            EXPECT_EQ(bombs[0]->Y, 2000 + bombs[0]->Vy);  // falling from the bird
         }
         // It flies on, carrying no more bombs.
         for (int i = 0; i < 40; ++i) {

@@ -1,6 +1,5 @@
 #include "enemy_fixture.h"
 
-#include <memory>
 #include <set>
 
 #include "engine/effect.h"
@@ -38,9 +37,10 @@ RecordingHeroine::RecordingHeroine() {
 
 void RecordingHeroine::DoAction() {}
 
-void RecordingHeroine::Damage(AttackType type, int32_t power, int32_t dir, CCharacter*) {
+void RecordingHeroine::Damage(AttackType type, int32_t power, int32_t dir, CCharacter* attacker) {
     hits.push_back({type, power, dir});
-    Hp = Hp > power ? Hp - power : 0;
+    if (playerRule) CCharacterPlayer::Damage(type, power, dir, attacker);
+    else Hp = Hp > power ? Hp - power : 0;
 }
 
 void RecordingHeroine::ChangeState(int32_t state) { requests.push_back(state); }
@@ -111,11 +111,6 @@ std::vector<CCharacter*> EnemyWorld::InState(int32_t state) const {
         if (a != heroine && a->State == state) found.push_back(a);
     }
     return found;
-}
-
-bool EnemyWorld::ShotsBuilt() {
-    std::unique_ptr<CCharacter> probe(CreateCharacter(0x2000));
-    return probe != nullptr;
 }
 
 }  // namespace enemytest

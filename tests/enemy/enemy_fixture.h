@@ -7,6 +7,7 @@
 
 #include "character/character.h"
 #include "character/character_factory.h"
+#include "character/character_player.h"
 #include "game/game_main.h"
 
 namespace enemytest {
@@ -16,11 +17,12 @@ namespace enemytest {
 constexpr int32_t kFloorTop = 4000;
 constexpr int32_t kStandY = kFloorTop - 289;
 
-// A test double on the heroine's side: it stands still where it is put and
-// records every hit it takes and every state requested on it. Hits take hit
-// points (not below 0) and change nothing else.
-// STAND-IN: derives from the player base once that is built.
-class RecordingHeroine : public CCharacter {
+// A test double of a heroine: it stands still where it is put and records
+// every hit it takes and every state requested on it (no request changes her
+// state). Hits take hit points (not below 0) and change nothing else, or,
+// with playerRule set, go through the player base's damage rule (hurt
+// reaction, knock-back, the defeat of the attack type).
+class RecordingHeroine : public CCharacterPlayer {
 public:
     struct Hit {
         AttackType type;
@@ -35,6 +37,7 @@ public:
 
     std::vector<Hit> hits;
     std::vector<int32_t> requests;
+    bool playerRule = false;
 };
 
 class EnemyWorld : public ::testing::Test {
@@ -58,8 +61,6 @@ protected:
     // in it.
     std::vector<CCharacter*> FramesSpawning(int n);
     int Count() const { return GetGameMain().m_characters.Count; }
-    // Whether the shot actors are built yet (the attack effects).
-    static bool ShotsBuilt();
 
     RecordingHeroine* heroine = nullptr;
     static std::vector<int> unwrittenRows;

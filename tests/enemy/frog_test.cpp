@@ -62,9 +62,7 @@ TEST_F(Frog, TheSpitterSpitsEverySixtyFramesOnlyNearTheScreen) {
     }
     EXPECT_EQ(spitFrames, (std::vector<int>{41, 101, 161}));
     EXPECT_EQ(frog->Facing, -1);
-    if (ShotsBuilt()) {
-        EXPECT_EQ(spits, 3);
-    }
+    EXPECT_EQ(spits, 3);
     // Off the screen it cycles on without spitting.
     ScrollBy(-3000, 0);
     EXPECT_FALSE(frog->IsNearScreen());
