@@ -57,6 +57,7 @@ void GraphicsDevice::Resize(int width, int height) {
     height_ = height;
     color_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
     depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFF);
+    depthPending_ = false;
     viewport_ = Viewport{0, 0, width, height, 0.0f, 1.0f};
     drawPixels_ = DisplayWantsPictures();
     pictureWhole_ = true;
@@ -95,6 +96,12 @@ bool GraphicsDevice::Reset(const PresentParameters& parameters) {
     return switched;
 }
 
+void GraphicsDevice::FillPendingDepth() const {
+    if (!depthPending_) return;
+    raster::FillDepth(depth_.data(), depth_.size(), pendingDepth_);
+    depthPending_ = false;
+}
+
 void GraphicsDevice::SetViewport(const Viewport& viewport) { viewport_ = viewport; }
 
 void GraphicsDevice::Clear(uint32_t flags, uint32_t color, float depth) {
@@ -112,6 +119,16 @@ void GraphicsDevice::Clear(uint32_t flags, uint32_t color, float depth) {
     if (whole) pictureWhole_ = true;
     if (x0 >= x1 || y0 >= y1) return;
     uint16_t zq = raster::QuantizeDepth(depth);
+    if (flags & kClearDepth) {
+        bool wholeDepth = x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_;
+        if (wholeDepth) {
+            depthPending_ = true;
+            pendingDepth_ = zq;
+            flags &= ~kClearDepth;
+        } else {
+            FillPendingDepth();
+        }
+    }
     // Whole rows are one span.
     bool wholeRows = x0 == 0 && x1 == width_;
     size_t span = static_cast<size_t>(x1 - x0) * (wholeRows ? static_cast<size_t>(y1 - y0) : 1);
@@ -164,6 +181,16 @@ void GraphicsDevice::DrawTriangleList(const ScreenVertex* vertices, int triangle
     context.states = states_;
     if (!parameters_.depthBuffer) context.states.depthTest = context.states.depthWrite = false;
     context.texture = texture_;
+    if (context.target.depth != nullptr && depthPending_) {
+        // Depth read or written only when a write is on or a depth above 0
+        // meets the "less or equal" test; otherwise every pixel passes.
+        bool touched = context.states.depthWrite;
+        for (int i = 0; i < 3 * triangleCount && !touched && context.states.depthTest; ++i) {
+            touched = raster::QuantizeDepth(vertices[i].z) != 0;
+        }
+        if (touched) FillPendingDepth();
+        else context.target.depth = nullptr;
+    }
     for (int i = 0; i < triangleCount; ++i) {
         const ScreenVertex* tri = vertices + 3 * i;
         if (fastPaths_ && i + 1 < triangleCount && raster::DrawQuadFast(context, tri)) {

@@ -201,7 +201,10 @@ public:
     int Height() const { return height_; }
     uint32_t* BackBuffer() { return color_.data(); }
     const uint32_t* BackBuffer() const { return color_.data(); }
-    const uint16_t* DepthBuffer() const { return depth_.data(); }
+    const uint16_t* DepthBuffer() const {
+        FillPendingDepth();
+        return depth_.data();
+    }
 
     // Counters since creation: draw calls and triangles that reached the
     // rasteriser (culled ones included), pairs of triangles the fast paths
@@ -214,6 +217,10 @@ public:
 private:
     GraphicsDevice(WindowHandle window, const PresentParameters& parameters);
     void Resize(int width, int height);
+    // A clear of the whole depth buffer is only noted; the buffer is filled
+    // when something first reads or writes it (sprites drawn at depth 0 with
+    // depth writes off, as the game draws every sprite, never do).
+    void FillPendingDepth() const;
 
     WindowHandle window_;
     PresentParameters parameters_;
@@ -222,7 +229,9 @@ private:
     const Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> color_;
-    std::vector<uint16_t> depth_;
+    mutable std::vector<uint16_t> depth_;
+    mutable bool depthPending_ = false;
+    uint16_t pendingDepth_ = 0xFFFF;
     bool inScene_ = false;
     bool lost_ = false;
     bool fastPaths_ = true;

@@ -6,12 +6,57 @@
 
 #include "platform/pixel_ops.h"
 
+#include "platform/span_setup.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define TQ2_HAVE_AVX2_PATH 1
+
+// The span loops for SSE2, four pixels at a time (every x86-64 machine).
+namespace plat::raster::sse2 {
+namespace {
+
+struct Vector128 {
+    using T = __m128i;
+    static constexpr int kPixels = 4;
+    static T Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static void Store(uint32_t* p, T v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static T Zero() { return _mm_setzero_si128(); }
+    static T Set32(uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); }
+    static T Set16(uint16_t v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    static T Set64(uint16_t b, uint16_t g, uint16_t r, uint16_t a) {
+        return _mm_set1_epi64x(static_cast<long long>(static_cast<uint64_t>(b) | static_cast<uint64_t>(g) << 16 |
+                                                      static_cast<uint64_t>(r) << 32 | static_cast<uint64_t>(a) << 48));
+    }
+    static T Unpack8Lo(T a, T b) { return _mm_unpacklo_epi8(a, b); }
+    static T Unpack8Hi(T a, T b) { return _mm_unpackhi_epi8(a, b); }
+    static T Pack16(T a, T b) { return _mm_packus_epi16(a, b); }
+    static T Add16(T a, T b) { return _mm_add_epi16(a, b); }
+    static T Sub16(T a, T b) { return _mm_sub_epi16(a, b); }
+    static T MulLo16(T a, T b) { return _mm_mullo_epi16(a, b); }
+    static T MulHi16(T a, T b) { return _mm_mulhi_epu16(a, b); }
+    static T AddSat8(T a, T b) { return _mm_adds_epu8(a, b); }
+    static T Or(T a, T b) { return _mm_or_si128(a, b); }
+    // Each pixel's alpha (16-bit lane 3 of 4) in all four of its lanes.
+    static T AlphaLanes(T v) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    static bool AllAlphaZero(T v) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, Set32(0xFF000000u)), Zero())) == 0xFFFF;
+    }
+    static bool AllAlphaFull(T v) {
+        T mask = Set32(0xFF000000u);
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, mask), mask)) == 0xFFFF;
+    }
+};
+
+}  // namespace
+}  // namespace plat::raster::sse2
+
+#define SPAN_VECTOR Vector128
+#define SPAN_NAMESPACE sse2
+#include "platform/span_kernel.h"
+#undef SPAN_VECTOR
+#undef SPAN_NAMESPACE
 #endif
 
 namespace plat::raster {
@@ -81,19 +126,7 @@ Plane MakePlane(double q0, double q1, double q2, double x10, double y10, double 
     return p;
 }
 
-// Whether stage 0 hands the texel on unchanged for this diffuse colour.
-bool StageIsIdentity(const RenderStates& s, uint32_t diffuse) {
-    uint32_t f = s.textureFactor >> 24;
-    bool colour = (s.colorOp == StageOp::Modulate && (diffuse & 0x00FFFFFFu) == 0x00FFFFFFu) ||
-                  s.colorOp == StageOp::SelectArg1 || (s.colorOp == StageOp::BlendFactorAlpha && f == 255);
-    bool alpha = (s.alphaOp == StageOp::Modulate && (diffuse >> 24) == 255) || s.alphaOp == StageOp::SelectArg1 ||
-                 (s.alphaOp == StageOp::BlendFactorAlpha && f == 255);
-    return colour && alpha;
-}
-
 // ---- spans of the fast paths ---------------------------------------------
-
-enum class BlendKind { Copy, Over, Add, AddAlpha, Other };
 
 BlendKind KindOf(const RenderStates& s) {
     if (!s.alphaBlend) return BlendKind::Copy;
@@ -103,159 +136,64 @@ BlendKind KindOf(const RenderStates& s) {
     return BlendKind::Other;
 }
 
-#if defined(__SSE2__)
-// round(x / 255) in 16-bit lanes, exact for x <= 65535.
-inline __m128i Div255x8(__m128i x) {
-    __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-
-// Each pixel's alpha spread over its four 16-bit lanes.
-inline __m128i AlphaLanes(__m128i px16) {
-    __m128i a = _mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
-    return _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-}
-#endif
-
-
-#if defined(TQ2_HAVE_AVX2_PATH)
-// The same arithmetic as the SSE2 loops, eight pixels at a time, for
-// machines that have AVX2 (asked once at run time). Returns the pixels done.
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
-    __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-}
-
-__attribute__((target("avx2"))) inline __m256i AlphaLanes16(__m256i px16) {
-    __m256i a = _mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
-    return _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-__attribute__((target("avx2"))) int BlendSpanAvx2(BlendKind kind, const uint32_t* src, uint32_t* dst, int n) {
-    int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i full = _mm256_set1_epi16(255);
-    for (; i + 8 <= n; i += 8) {
-        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        __m256i out;
-        if (kind == BlendKind::Copy) {
-            out = sv;
-        } else {
-            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-            if (kind == BlendKind::Add) {
-                out = _mm256_adds_epu8(sv, dv);
-            } else {
-                __m256i s0 = _mm256_unpacklo_epi8(sv, zero), s1 = _mm256_unpackhi_epi8(sv, zero);
-                __m256i a0 = AlphaLanes16(s0), a1 = AlphaLanes16(s1);
-                if (kind == BlendKind::Over) {
-                    __m256i d0 = _mm256_unpacklo_epi8(dv, zero), d1 = _mm256_unpackhi_epi8(dv, zero);
-                    __m256i r0 = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s0, a0),
-                                                            _mm256_mullo_epi16(d0, _mm256_sub_epi16(full, a0))));
-                    __m256i r1 = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s1, a1),
-                                                            _mm256_mullo_epi16(d1, _mm256_sub_epi16(full, a1))));
-                    out = _mm256_packus_epi16(r0, r1);
-                } else {  // AddAlpha
-                    __m256i r0 = Div255x16(_mm256_mullo_epi16(s0, a0));
-                    __m256i r1 = Div255x16(_mm256_mullo_epi16(s1, a1));
-                    out = _mm256_adds_epu8(_mm256_packus_epi16(r0, r1), dv);
-                }
-            }
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(out, alphaMask));
-    }
-    return i;
-}
-
-// A constant source over a span: `sa16` the source times its alpha, `inv`
-// 255 - alpha (Over), or `add` the colour to add (Add, AddAlpha).
-__attribute__((target("avx2"))) int BlendConstSpanAvx2(BlendKind kind, uint32_t src, uint32_t add, uint32_t* dst,
-                                                      int n) {
-    int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    uint32_t sa = src >> 24;
-    __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), zero);
-    __m256i sa16 = _mm256_mullo_epi16(s16, _mm256_set1_epi16(static_cast<short>(sa)));
-    __m256i inv = _mm256_set1_epi16(static_cast<short>(255 - sa));
-    __m256i av = _mm256_set1_epi32(static_cast<int>(add & 0x00FFFFFFu));
-    for (; i + 8 <= n; i += 8) {
-        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i out;
-        if (kind == BlendKind::Over) {
-            __m256i d0 = _mm256_unpacklo_epi8(dv, zero), d1 = _mm256_unpackhi_epi8(dv, zero);
-            __m256i r0 = Div255x16(_mm256_add_epi16(sa16, _mm256_mullo_epi16(d0, inv)));
-            __m256i r1 = Div255x16(_mm256_add_epi16(sa16, _mm256_mullo_epi16(d1, inv)));
-            out = _mm256_packus_epi16(r0, r1);
-        } else {
-            out = _mm256_adds_epu8(dv, av);
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(out, alphaMask));
-    }
-    return i;
-}
-#endif
-
-// Source pixels `src` (stage outputs) onto `dst`.
-void BlendSpan(const RenderStates& s, BlendKind kind, const uint32_t* src, uint32_t* dst, int n) {
-    int i = 0;
-    const uint32_t opaque = 0xFF000000u;
-#if defined(TQ2_HAVE_AVX2_PATH)
-    if (kind != BlendKind::Other && HasAvx2()) i = BlendSpanAvx2(kind, src, dst, n);
-#endif
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(opaque));
-    const __m128i full = _mm_set1_epi16(255);
-    switch (kind) {
-        case BlendKind::Copy:
-            for (; i + 4 <= n; i += 4) {
-                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(v, alphaMask));
-            }
-            break;
-        case BlendKind::Over:
-            for (; i + 4 <= n; i += 4) {
-                __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-                __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-                __m128i s0 = _mm_unpacklo_epi8(sv, zero), s1 = _mm_unpackhi_epi8(sv, zero);
-                __m128i d0 = _mm_unpacklo_epi8(dv, zero), d1 = _mm_unpackhi_epi8(dv, zero);
-                __m128i a0 = AlphaLanes(s0), a1 = AlphaLanes(s1);
-                __m128i r0 = Div255x8(_mm_add_epi16(_mm_mullo_epi16(s0, a0), _mm_mullo_epi16(d0, _mm_sub_epi16(full, a0))));
-                __m128i r1 = Div255x8(_mm_add_epi16(_mm_mullo_epi16(s1, a1), _mm_mullo_epi16(d1, _mm_sub_epi16(full, a1))));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(r0, r1), alphaMask));
-            }
-            break;
-        case BlendKind::Add:
-            for (; i + 4 <= n; i += 4) {
-                __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-                __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_adds_epu8(sv, dv), alphaMask));
-            }
-            break;
-        case BlendKind::AddAlpha:
-            for (; i + 4 <= n; i += 4) {
-                __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-                __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-                __m128i s0 = _mm_unpacklo_epi8(sv, zero), s1 = _mm_unpackhi_epi8(sv, zero);
-                __m128i r0 = Div255x8(_mm_mullo_epi16(s0, AlphaLanes(s0)));
-                __m128i r1 = Div255x8(_mm_mullo_epi16(s1, AlphaLanes(s1)));
-                __m128i add = _mm_adds_epu8(_mm_packus_epi16(r0, r1), dv);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(add, alphaMask));
-            }
-            break;
-        case BlendKind::Other:
-            break;
-    }
+// The widest span loops this machine runs (or a test asked for).
+int DetectedVectorLevel() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") ? 2 : 1;
+#elif defined(__SSE2__)
+    return 1;
 #else
-    (void)kind;
+    return 0;
 #endif
-    for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src[i], dst[i]);
+}
+int g_vectorLevel = DetectedVectorLevel();
+
+// Stage and blend of one draw with one diffuse colour.
+struct Shading {
+    const RenderStates* states;
+    uint32_t diffuse;
+    BlendKind kind;
+    SpanSetup setup;
+};
+
+Shading MakeShading(const RenderStates& s, uint32_t diffuse) {
+    Shading sh{&s, diffuse, KindOf(s), SpanSetup{}};
+    SpanSetup& k = sh.setup;
+    k.blend = sh.kind;
+    uint32_t f = s.textureFactor >> 24;
+    for (int c = 0; c < 4; ++c) {
+        StageOp op = c == 3 ? s.alphaOp : s.colorOp;
+        uint32_t d = pixel::Channel(diffuse, 8 * c);
+        uint32_t mul = 255, add = 0;
+        switch (op) {
+            case StageOp::SelectArg1: break;
+            case StageOp::SelectArg2: mul = 0, add = 255 * d; break;
+            case StageOp::Modulate: mul = d; break;
+            case StageOp::BlendFactorAlpha: mul = f, add = d * (255 - f); break;
+        }
+        k.mul[c] = static_cast<uint16_t>(mul);
+        k.add[c] = static_cast<uint16_t>(add);
+        if (mul != 255 || add != 0) k.identity = false;
+    }
+    // A texel of alpha 0 has stage alpha round(add / 255).
+    k.clearKeeps = (sh.kind == BlendKind::Over || sh.kind == BlendKind::AddAlpha) && k.add[3] < 128;
+    k.opaqueKeeps = sh.kind == BlendKind::Over && k.mul[3] == 255 && k.add[3] == 0;
+    return sh;
+}
+
+// Texels `src` through the stage and the blend onto `dst`.
+void ShadeSpan(const Shading& sh, const uint32_t* src, uint32_t* dst, int n) {
+    int i = 0;
+    if (sh.kind != BlendKind::Other) {
+#if defined(__x86_64__)
+        if (g_vectorLevel >= 2) i = avx2::ShadeSpan(sh.setup, src, dst, n);
+#endif
+#if defined(__SSE2__)
+        if (g_vectorLevel >= 1) i += sse2::ShadeSpan(sh.setup, src + i, dst + i, n - i);
+#endif
+    }
+    const RenderStates& s = *sh.states;
+    for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, pixel::StageOutput(s, src[i], sh.diffuse), dst[i]);
 }
 
 // One stage output `src` over a whole span.
@@ -273,39 +211,30 @@ void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_
               pixel::Div255(pixel::Channel(src, 0) * sa);
     }
     int i = 0;
-#if defined(TQ2_HAVE_AVX2_PATH)
-    if (kind != BlendKind::Other && HasAvx2()) i = BlendConstSpanAvx2(kind, src, add, dst, n);
+    if (kind != BlendKind::Other) {
+#if defined(__x86_64__)
+        if (g_vectorLevel >= 2) i = avx2::ConstSpan(kind, src, add, dst, n);
 #endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    if (kind == BlendKind::Over) {
-        // src * a is the same for every pixel: dst' = (sa' + d * (255 - a)) / 255
-        __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
-        __m128i sa16 = _mm_mullo_epi16(s16, _mm_set1_epi16(static_cast<short>(sa)));
-        __m128i inv = _mm_set1_epi16(static_cast<short>(255 - sa));
-        for (; i + 4 <= n; i += 4) {
-            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-            __m128i d0 = _mm_unpacklo_epi8(dv, zero), d1 = _mm_unpackhi_epi8(dv, zero);
-            __m128i r0 = Div255x8(_mm_add_epi16(sa16, _mm_mullo_epi16(d0, inv)));
-            __m128i r1 = Div255x8(_mm_add_epi16(sa16, _mm_mullo_epi16(d1, inv)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(r0, r1), alphaMask));
-        }
-    } else if (kind == BlendKind::Add || kind == BlendKind::AddAlpha) {
-        __m128i av = _mm_set1_epi32(static_cast<int>(add & 0x00FFFFFFu));
-        for (; i + 4 <= n; i += 4) {
-            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_adds_epu8(dv, av), alphaMask));
-        }
-    }
+        if (g_vectorLevel >= 1) i += sse2::ConstSpan(kind, src, add, dst + i, n - i);
 #endif
+    }
     for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src, dst[i]);
 }
-
 
 bool SameBits(const ScreenVertex& a, const ScreenVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
+
+int MaxVectorLevel() {
+    static const int detected = DetectedVectorLevel();
+    return detected;
+}
+
+int SetVectorLevel(int level) {
+    g_vectorLevel = std::clamp(level, 0, MaxVectorLevel());
+    return g_vectorLevel;
+}
 
 void FillColor(uint32_t* dst, size_t n, uint32_t argb) {
     size_t i = 0;
@@ -397,8 +326,7 @@ void DrawTriangle(const DrawContext& ctx, const ScreenVertex& a, const ScreenVer
     // span blender; anything else pixel by pixel.
     bool spanPath = flatZ && flatColor && (!depthTest || flatDepth == 0);
     uint32_t diffuse = v[0]->diffuse;
-    bool identity = StageIsIdentity(s, diffuse);
-    BlendKind kind = KindOf(s);
+    Shading shading = MakeShading(s, diffuse);
     bool pow2 = (size & (size - 1)) == 0;
     uint32_t line[kLine];
 
@@ -436,10 +364,7 @@ void DrawTriangle(const DrawContext& ctx, const ScreenVertex& a, const ScreenVer
                 } else {
                     for (int i = 0; i < n; ++i) line[i] = Sample(texture, fx + i, fy, pu, pv, x0, y0);
                 }
-                if (!identity) {
-                    for (int i = 0; i < n; ++i) line[i] = pixel::StageOutput(s, line[i], diffuse);
-                }
-                BlendSpan(s, kind, line, row + start, n);
+                ShadeSpan(shading, line, row + start, n);
                 if (depthWrite) FillDepth(depthRow + start, n, flatDepth);
             }
             continue;
@@ -537,7 +462,7 @@ bool DrawQuadFast(const DrawContext& ctx, const ScreenVertex* q) {
     int64_t kx0 = cx0 - colStart;
     uint32_t line[kLine];
     const uint32_t* texels = ctx.texture->Texels();
-    bool identity = StageIsIdentity(s, diffuse);
+    Shading shading = MakeShading(s, diffuse);
     for (int64_t y = cy0; y < cy1; ++y) {
         int64_t ky = y - rowStart;
         int64_t ty = Wrap(vForward ? v0 + ky : v0 - ky - 1, size);
@@ -546,33 +471,24 @@ bool DrawQuadFast(const DrawContext& ctx, const ScreenVertex* q) {
         for (int done = 0; done < n;) {
             int chunk = std::min(n - done, static_cast<int>(sizeof line / sizeof line[0]));
             int64_t k = kx0 + done;
-            if (uForward && identity) {
+            if (uForward) {
                 // Straight from the texture row, a run up to its end at a time.
                 int64_t tx = Wrap(u0 + k, size);
                 int run = static_cast<int>(std::min<int64_t>(n - done, size - tx));
-                BlendSpan(s, kind, texRow + tx, dst + done, run);
+                ShadeSpan(shading, texRow + tx, dst + done, run);
                 done += run;
                 continue;
             }
-            if (uForward) {
-                int64_t tx = Wrap(u0 + k, size);
-                for (int i = 0; i < chunk;) {
-                    int run = static_cast<int>(std::min<int64_t>(chunk - i, size - tx));
-                    std::memcpy(line + i, texRow + tx, static_cast<size_t>(run) * sizeof(uint32_t));
-                    i += run;
-                    tx = 0;
-                }
-            } else {
-                int64_t tx = Wrap(u0 - k - 1, size);
-                for (int i = 0; i < chunk; ++i) {
-                    line[i] = texRow[tx];
-                    tx = tx == 0 ? size - 1 : tx - 1;
-                }
+            // Mirrored: the row's texels right to left.
+            int64_t tx = Wrap(u0 - k - 1, size);
+            for (int i = 0; i < chunk;) {
+                int run = static_cast<int>(std::min<int64_t>(chunk - i, tx + 1));
+                const uint32_t* from = texRow + tx;
+                for (int j = 0; j < run; ++j) line[i + j] = from[-j];
+                i += run;
+                tx = size - 1;
             }
-            if (!identity) {
-                for (int i = 0; i < chunk; ++i) line[i] = pixel::StageOutput(s, line[i], diffuse);
-            }
-            BlendSpan(s, kind, line, dst + done, chunk);
+            ShadeSpan(shading, line, dst + done, chunk);
             done += chunk;
         }
         if (t.depth && s.depthWrite) FillDepth(t.depth + y * t.width + cx0, n, zq);

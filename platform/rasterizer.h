@@ -24,6 +24,13 @@ struct DrawContext {
     const Texture* texture = nullptr;
 };
 
+// The widest span loops in use: 2 AVX2, 1 SSE2, 0 none (per-pixel formulas
+// only). The device takes the widest the processor has; tests lower it to
+// check that every level gives the same pixels. Returns the level in force
+// (never above what the processor has).
+int SetVectorLevel(int level);
+int MaxVectorLevel();
+
 // Depth as stored in the 16-bit buffer.
 uint16_t QuantizeDepth(float z);
 

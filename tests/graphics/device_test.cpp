@@ -7,6 +7,7 @@
 #include "engine/win_main.h"
 #include "platform/headless/headless.h"
 #include "platform/pixel_ops.h"
+#include "platform/rasterizer.h"
 #include "tests/graphics/graphics_fixture.h"
 
 namespace {
@@ -119,7 +120,8 @@ TEST_F(DeviceTest, DepthTestIsLessOrEqualAndWritesAreSwitchable) {
 }
 
 // Random sprites of every kind through DrawSprite, drawn once with the fast
-// paths and once without: the pictures must be identical.
+// paths and the widest span loops, once through the general path with the
+// per-pixel formulas alone: the pictures must be identical.
 TEST_F(DeviceTest, FastPathsGiveTheGeneralPathsPixels) {
     PutTexture(1, 64, PatternTexel);
     PutTexture(2, 128, [](int x, int y) { return PatternTexel(x, y) | 0xFF000000u; });
@@ -163,6 +165,7 @@ TEST_F(DeviceTest, FastPathsGiveTheGeneralPathsPixels) {
     for (int pass = 0; pass < 2; ++pass) {
         SetDefaultRenderStates();
         Device().SetFastPaths(pass == 0);
+        plat::raster::SetVectorLevel(pass == 0 ? plat::raster::MaxVectorLevel() : 0);
         ClearScreen(0xFF000000u);
         // A busy background so that every blend shows.
         for (int y = 0; y < 480; ++y)
@@ -175,6 +178,7 @@ TEST_F(DeviceTest, FastPathsGiveTheGeneralPathsPixels) {
         fastQuads[pass] = Device().FastQuads() - before;
         pictures[pass].assign(Device().BackBuffer(), Device().BackBuffer() + 640 * 480);
     }
+    plat::raster::SetVectorLevel(plat::raster::MaxVectorLevel());
     EXPECT_GT(fastQuads[0], 200u);
     EXPECT_EQ(fastQuads[1], 0u);
     for (size_t i = 0; i < pictures[0].size(); ++i) {
@@ -183,32 +187,44 @@ TEST_F(DeviceTest, FastPathsGiveTheGeneralPathsPixels) {
 }
 
 // Every blend and stage combination over spans long enough for the widest
-// vector loops and their tails, against the per-pixel formulas.
+// vector loops and their tails, with every level of span loops the machine
+// has, against the per-pixel formulas. The keyed texture has runs of
+// transparent and of opaque texels, which the loops skip or copy whole.
 TEST_F(DeviceTest, SpanBlendingMatchesThePixelFormulas) {
     plat::GraphicsDevice& d = Device();
     plat::Texture* texture = PutTexture(1, 64, PatternTexel);
     plat::Texture* solid = PutSolid(2, 8, 0x9C4080F0u);
+    plat::Texture* keyed = PutTexture(3, 64, [](int x, int y) {
+        uint32_t h = PatternTexel(x / 9, y);
+        uint32_t alpha = h % 3 == 0 ? 0u : h % 3 == 1 ? 255u : PatternTexel(x, y) >> 24;
+        return alpha == 0 ? 0u : (PatternTexel(x, y) & 0x00FFFFFFu) | alpha << 24;
+    });
     using BF = plat::BlendFactor;
     const std::pair<BF, BF> factors[] = {{BF::SourceAlpha, BF::InverseSourceAlpha}, {BF::One, BF::One},
                                          {BF::SourceAlpha, BF::One},       {BF::Zero, BF::SourceAlpha},
                                          {BF::InverseSourceAlpha, BF::Zero}};
     const plat::StageOp ops[] = {plat::StageOp::Modulate, plat::StageOp::SelectArg1, plat::StageOp::SelectArg2,
                                  plat::StageOp::BlendFactorAlpha};
-    const uint32_t diffuses[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0xC0408020u};
+    const uint32_t diffuses[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0xC0408020u, 0x00FFFFFFu};
     std::vector<uint32_t> before(640 * 480);
     for (int i = 0; i < 640 * 480; ++i) before[i] = PatternTexel(i, 77) | 0xFF000000u;
-    for (const plat::Texture* tex : {static_cast<const plat::Texture*>(texture), static_cast<const plat::Texture*>(solid)})
+    for (int level = 0; level <= plat::raster::MaxVectorLevel(); ++level)
+    for (const plat::Texture* tex : {static_cast<const plat::Texture*>(texture), static_cast<const plat::Texture*>(solid),
+                                     static_cast<const plat::Texture*>(keyed)})
         for (auto [src, dst] : factors)
             for (plat::StageOp op : ops)
+                for (plat::StageOp alphaOp : ops)
                 for (uint32_t diffuse : diffuses)
                     for (bool blend : {true, false}) {
+                        SCOPED_TRACE(testing::Message() << "level " << level << " alpha op " << static_cast<int>(alphaOp));
+                        plat::raster::SetVectorLevel(level);
                         std::copy(before.begin(), before.end(), d.BackBuffer());
                         d.SetTexture(tex);
                         d.SetAlphaBlend(blend);
                         d.SetSourceBlend(src);
                         d.SetDestBlend(dst);
                         d.SetColorOp(op);
-                        d.SetAlphaOp(plat::StageOp::Modulate);
+                        d.SetAlphaOp(alphaOp);
                         d.SetTextureFactor(0x5A000000u);
                         // 63 by 2 pixels at (3, 5), texels from (1, 0).
                         float x0 = 2.5f, x1 = 65.5f, y0 = 4.5f, y1 = 6.5f;
@@ -229,6 +245,7 @@ TEST_F(DeviceTest, SpanBlendingMatchesThePixelFormulas) {
                         EXPECT_EQ(Pixel(2, 5), before[5 * 640 + 2]);
                         EXPECT_EQ(Pixel(66, 5), before[5 * 640 + 66]);
                     }
+    plat::raster::SetVectorLevel(plat::raster::MaxVectorLevel());
 }
 
 // Solid fills at fractional positions straight on the device.
