@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -73,8 +74,10 @@ TEST(DrawList, RefusesWhatIsNotAWholeList) {
 // The runner records the title's frame and takes its picture; drawn again
 // from the recording with the game's textures, the picture is the same.
 TEST(DrawList, ARecordedFrameDrawnAgainGivesTheFramesPicture) {
-    std::string dir = testing::TempDir() + "drawlist_run/";
-    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+    // A folder of this run's own: other test runs may run the same test.
+    std::string pattern = testing::TempDir() + "tq2-drawlist-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::string dir = pattern + "/";
     std::string command = std::string(TQ2_RUNNER) + " --frames 31 --folder " + dir + " --out " + dir +
                           " --drawlist 30 --shot 30 > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -104,6 +107,7 @@ TEST(DrawList, ARecordedFrameDrawnAgainGivesTheFramesPicture) {
     size_t differing = 0;
     for (size_t i = 0; i < shot.pixels.size(); ++i) differing += shot.pixels[i] != device.BackBuffer()[i];
     EXPECT_EQ(differing, 0u);
+    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace
