@@ -75,7 +75,7 @@ struct Drawn {
     int x, y, w, h;
 };
 
-void PaintRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32_t colour) {
+void PaintRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32_t colour, bool pointMark) {
     const int x0 = r.SheetX + r.SpriteLeft, y0 = r.SheetY + r.SpriteTop;
     const int w = r.SpriteRight - r.SpriteLeft + 1, h = r.SpriteBottom - r.SpriteTop + 1;
     if (slot == kConveyorSlot) {
@@ -115,7 +115,7 @@ void PaintRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32
         FillRect(p, x0, y0, w, h, WithAlpha(colour, 0x60));
     }
     Outline(p, x0, y0, w, h, colour);
-    PointMark(p, slot, x0, y0, w, h);
+    if (pointMark) PointMark(p, slot, x0, y0, w, h);
     AnchorMark(p, r.SheetX, r.SheetY);
     if (w >= 14 && h >= 9) {
         FillRect(p, x0 + 1, y0 + 1, 13, 7, 0xFF202020u);
@@ -169,7 +169,8 @@ Picture PaintActorSheet(const LoaderTextureEntry& entry) {
             if (seen) continue;
             drawn.push_back(d);
             if (f.table == &kBackgroundMotionSource) PaintSceneryRow(p, entry.slot, src.row, r, f.colour);
-            else PaintRow(p, entry.slot, src.row, r, f.colour);
+            else PaintRow(p, entry.slot, src.row, r, f.colour, f.table == &kAttackEffectMotionSource);
+            PaintEnemyExtras(p, f.table, src.row, r, f.colour);
         }
     }
     return p;

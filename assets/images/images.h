@@ -51,6 +51,12 @@ Picture PaintActorSheet(const LoaderTextureEntry& entry);
 struct CCharacterMotion;
 void PaintSceneryRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32_t colour);
 
+// The enemies' marks over their rows' rectangles (enemy_sheets.cpp).
+struct CCharacterMotion;
+struct MotionTableSource;
+void PaintEnemyExtras(Picture& p, const MotionTableSource* table, int row, const CCharacterMotion& r,
+                      uint32_t colour);
+
 // Drawing helpers shared by the painters.
 void FillRect(Picture& p, int x0, int y0, int w, int h, uint32_t c);
 // The number in a 3 x 5 digit font, each dot scale pixels.

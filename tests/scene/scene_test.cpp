@@ -2,9 +2,11 @@
 // drawn through the headless device with the generated art.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "character/character_factory.h"
@@ -430,3 +432,117 @@ TEST_F(Shots, TheHeroinesObjectsOnTheStandIn) {
     Draw();
     Screenshot("heroine_objects");
 }
+
+// --- small enemies --------------------------------------------------------------
+
+namespace {
+
+// The small enemies on the ground and in the air around a stand-in heroine:
+// waiting, attacking and shooting, hurt, defeated; the pendulum mid-swing and
+// the weight mid-drop on its rope.
+class Enemies : public Scene {
+protected:
+    void SetUp() override {
+        Scene::SetUp();
+        Game().m_stageControl.SetStage(1);
+        for (int c = 0; c < 10; ++c) Add(0x4010, 320 + 640 * c, 4480);
+        her = Add(1, 3200, 3000);
+        Game().m_player = her;
+        for (int frame = 0; frame < 30; ++frame) her->Update();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Game().m_characters.UpdateAll();
+            ++Game().m_frameCount;
+        }
+    }
+    // Every enemy of the list, in list order.
+    std::vector<CCharacter*> Enemies_() {
+        std::vector<CCharacter*> found;
+        for (CCharacterList::Walk w(Game().m_characters); CCharacter* a = w.Next();) {
+            if (a->TeamMask == TEAM_ENEMY && a->Kind >= 0x1000 && a->Kind != 0x2000) found.push_back(a);
+        }
+        return found;
+    }
+
+    CCharacter* her = nullptr;
+};
+
+constexpr int32_t kGroundTop = 4160;
+
+TEST_F(Enemies, OnTheGround) {
+    const CharacterKind kinds[] = {0x1041, 0x1042, 0x1111, 0x1115, 0x1123, 0x1125};
+    for (int i = 0; i < 6; ++i) Add(kinds[i], 400 + 1100 * i, kGroundTop - 289);
+    CCharacter* spikes = Add(0x4920, 2500, kGroundTop - 320);
+    Frames(2);
+    Draw();
+    Screenshot("enemies_ground_waiting");
+    EXPECT_EQ(spikes->State, 260);
+    EXPECT_NE(Pixel(250, 412), 0u);  // the spikes' strip on the ground
+
+    Frames(44);  // the spitter spits, the walker walks, the dasher charges
+    Draw();
+    Screenshot("enemies_ground_attacking");
+
+    for (CCharacter* e : Enemies_()) {
+        e->InvincibleTimer = 0;
+        e->Damage(15, 1, 1, her);
+        e->HitStop = 0;
+    }
+    Frames(1);
+    Draw();
+    Screenshot("enemies_ground_hurt");
+
+    for (CCharacter* e : Enemies_()) e->ChangeState(STATE_DEFEAT);
+    Frames(8);
+    Draw();
+    Screenshot("enemies_ground_defeated");
+}
+
+TEST_F(Enemies, InTheAir) {
+    CCharacter* bomber = Add(0x1011, 3200 + 700, 1600);
+    Add(0x1012, 400, 1200);
+    Add(0x1081, 1600, 1200);
+    Add(0x1091, 5200, 2000);
+    CCharacter* pivot = Add(0x1142, 4800, 300);
+    CCharacter* anchor = Add(0x1151, 6000, 600);
+    Frames(2);
+    Draw();
+    Screenshot("enemies_air_waiting");
+
+    Frames(30);  // the bomber over her drops its bomb; the pendulum swings, the weight drops
+    EXPECT_GE(bomber->State, 234);
+    Draw();
+    Screenshot("enemies_air_attacking");
+    // The rope runs from the anchor down to the falling weight.
+    CCharacter* weight = anchor->BackLinks[0];
+    ASSERT_NE(weight, nullptr);
+    EXPECT_GT(weight->Y, anchor->Y + 1000);
+    EXPECT_NE(Pixel(600, (anchor->Y + weight->Y) / 20), 0u);
+    // The blade's picture is the rod's end, 192 px from the pivot.
+    const double r = pivot->Rotation;
+    EXPECT_NE(Pixel(480 + static_cast<int>(192 * std::sin(r)), 62 - static_cast<int>(192 * std::cos(r))), 0u);
+
+    Frames(40);  // the diver dives, the spider shoots
+    Draw();
+    Screenshot("enemies_air_shooting");
+
+    for (CCharacter* e : Enemies_()) {
+        if (e->CurrentRow().HurtBox[0] == 0) continue;
+        e->InvincibleTimer = 0;
+        e->Damage(15, 1, 1, her);
+        e->HitStop = 0;
+    }
+    Frames(1);
+    Draw();
+    Screenshot("enemies_air_hurt");
+
+    for (CCharacter* e : Enemies_()) {
+        if (e != pivot && e != anchor && e != weight && e->Links[0] != pivot) e->ChangeState(STATE_DEFEAT);
+    }
+    Frames(10);
+    Draw();
+    Screenshot("enemies_air_defeated");
+}
+
+}  // namespace
