@@ -992,3 +992,61 @@ TEST_F(ShotSounds, TheBranchArmCarriesTheStandInHeroine) {
 
 }  // namespace
 }  // namespace fixture
+
+namespace fixture {
+namespace {
+
+using MoreShots = AttackEffects;
+
+TEST_F(MoreShots, TheFruitsPiecesFlyByTheirDraws) {
+    CCharacter* fruit = Shot(391, 3000, 2000);
+    fruit->Facing = -1;
+    plat::SeedRandom(99);
+    std::vector<std::pair<int32_t, int32_t>> draws;
+    for (int i = 0; i < 30; ++i) {
+        const int32_t dx = plat::Random() % 600 - 300;
+        const int32_t dy = plat::Random() % 600 - 300;
+        draws.emplace_back(dx, dy);
+    }
+    plat::SeedRandom(99);
+    fruit->ChangeState(392);
+    EXPECT_EQ(fruit->State, 0);
+    ASSERT_EQ(List().Count, 31);
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const CCharacter* p = List().GetAt(2 + i);
+        const auto [dx, dy] = draws[static_cast<size_t>(i)];
+        EXPECT_EQ(p->State, 393 + i % 3);
+        EXPECT_EQ(p->X, 3000 + dx);
+        EXPECT_EQ(p->Y, 2000 + dy);
+        EXPECT_EQ(p->Vx, dx / 10);
+        EXPECT_EQ(p->Vy, dy / 10 - 70);
+        EXPECT_EQ(p->Facing, i % 2 == 0 ? 1 : -1);  // -1 times its own, then alternating
+        EXPECT_EQ(p->TeamMask, 0);
+    }
+}
+
+TEST_F(MoreShots, TheLowArmFollowsHerHeightAndTheArmLeavesBySide) {
+    TestActor* h = Heroine(3000, 3000);
+    CCharacter* arm = Shot(421, 2000, 3520);
+    Frames(1);
+    EXPECT_EQ(arm->Y, 3500);
+    Frames(10);
+    EXPECT_EQ(arm->Y, 3300);
+    h->Y = 3290;  // within 20: it stays
+    Frames(1);
+    EXPECT_EQ(arm->Y, 3300);
+    h->Y = 3400;
+    Frames(1);
+    EXPECT_EQ(arm->Y, 3320);
+
+    CCharacter* out = Shot(424, 6000, 3520, 0, 0, -1);  // facing left, it goes back right
+    int frames = 0;
+    while (List().Contains(out) && frames++ < 100) Frames(1);
+    EXPECT_EQ(frames, 9);  // 6080, 6160, ... 6640 past 6600 in its 8th update, then deleted
+    CCharacter* left = Shot(414, -100, 3520);
+    EXPECT_EQ(Lifetime(left), 3);  // -180, -260 (past -200), then gone
+}
+
+}  // namespace
+}  // namespace fixture
