@@ -11,8 +11,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kFeathers = 21;
 
-bool In(int32_t s, int32_t lo, int32_t hi) { return s >= lo && s <= hi; }
-
 }  // namespace
 
 const CMotionTable& CCharacterBird::SharedMotionTable() {
@@ -71,15 +69,15 @@ void CCharacterBird::Behave() {
     if (State == STATE_DEFEAT) {
         ApplyGravity();
         Rotation += Facing * 0.2;
-    } else if (In(State, 230, 237)) {
+    } else if (InRange(State, 230, 237)) {
         OnStateBomber();
-    } else if (In(State, 240, 247)) {
+    } else if (InRange(State, 240, 247)) {
         OnStateDiver();
     }
 }
 
 void CCharacterBird::OnStateBomber() {
-    if (In(State, 230, 233) && HeroineWithinX(100)) {
+    if (InRange(State, 230, 233) && HeroineWithinX(100)) {
         SpawnShot(0x2001, -1, X, Y, 0, 0);
         State += 4;  // the same wing frame without the bomb; timers run on
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "character/character_factory.h"
+#include "engine/effect.h"
 #include "game/game_main.h"
 
 CCharacterEnemy::CCharacterEnemy(const Defaults& d, const CMotionTable& table) {
@@ -115,6 +116,13 @@ void CCharacterEnemy::StopWithParticle() {
     Vx = 0;
     Vy = 0;
     SpawnRandomActor4(450, Facing, X, X, Y, Y, 0, 0, 0, 0);
+}
+
+void CCharacterEnemy::StopWithShake(int32_t horizontal, int32_t vertical) {
+    CEffect::GetInstance().StartShake(-horizontal, horizontal, -vertical, vertical, horizontal ? 100 : 0,
+                                      vertical ? 100 : 0, 20);
+    Vx = 0;
+    Vy = 0;
 }
 
 CCharacter* CCharacterEnemy::Heroine() { return GetGameMain().m_player; }

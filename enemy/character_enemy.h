@@ -82,6 +82,9 @@ protected:
     // The last defeat step of the floating enemies and the traps: the enemy
     // stops and leaves one particle of state 450 at its place.
     void StopWithParticle();
+    // Their defeat's screen shake: 20 frames within +-horizontal and
+    // +-vertical at speed 100 on the shaking axes; the enemy stops.
+    void StopWithShake(int32_t horizontal, int32_t vertical);
 
     // The heroine (the game's player), or null.
     static CCharacter* Heroine();
@@ -90,6 +93,9 @@ protected:
     // |own x - her x| < distance; false without her.
     bool HeroineWithinX(int32_t distance) const;
 };
+
+// lo <= state <= hi.
+inline bool InRange(int32_t state, int32_t lo, int32_t hi) { return state >= lo && state <= hi; }
 
 // True for 120, 130, ... 200: the requests the small enemies turn into 110.
 inline bool IsDefeatRequest(int32_t state) { return state >= 120 && state <= 200 && state % 10 == 0; }

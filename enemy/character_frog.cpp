@@ -2,12 +2,6 @@
 
 #include "character/motion_tables.h"
 
-namespace {
-
-bool In(int32_t s, int32_t lo, int32_t hi) { return s >= lo && s <= hi; }
-
-}  // namespace
-
 const CMotionTable& CCharacterFrog::SharedMotionTable() {
     static const CMotionTable table(kFrogMotionSource);
     return table;
@@ -44,9 +38,9 @@ void CCharacterFrog::ChangeState(int32_t state) {
 }
 
 void CCharacterFrog::Behave() {
-    if (In(State, 110, 113)) OnState110();
-    else if (In(State, 230, 235)) OnStateHop();
-    else if (In(State, 240, 241)) StandingBodyAttack();
+    if (InRange(State, 110, 113)) OnState110();
+    else if (InRange(State, 230, 235)) OnStateHop();
+    else if (InRange(State, 240, 241)) StandingBodyAttack();
 }
 
 void CCharacterFrog::OnStateHop() {

@@ -1,13 +1,6 @@
 #include "enemy/character_imp.h"
 
-#include "engine/effect.h"
 #include "character/motion_tables.h"
-
-namespace {
-
-bool In(int32_t s, int32_t lo, int32_t hi) { return s >= lo && s <= hi; }
-
-}  // namespace
 
 const CMotionTable& CCharacterImp::SharedMotionTable() {
     static const CMotionTable table(kImpMotionSource);
@@ -25,11 +18,7 @@ void CCharacterImp::SetKind(CharacterKind kind) {
 void CCharacterImp::ChangeState(int32_t state) {
     if (RedirectRequest(state)) return;
     switch (state) {
-        case STATE_DEFEAT:
-            CEffect::GetInstance().StartShake(0, 0, -2, 2, 0, 100, 20);
-            Vx = 0;
-            Vy = 0;
-            break;
+        case STATE_DEFEAT: StopWithShake(0, 2); break;
         case STATE_DEFEAT + 1: StopWithParticle(); break;
         case 264:
         case 265:
@@ -57,8 +46,8 @@ void CCharacterImp::OnWait() {
 }
 
 void CCharacterImp::Behave() {
-    if (In(State, 110, 113)) DieWithSparks();
-    else if (In(State, 260, 269)) OnStateDash();
+    if (InRange(State, 110, 113)) DieWithSparks();
+    else if (InRange(State, 260, 269)) OnStateDash();
 }
 
 void CCharacterImp::OnStateDash() {

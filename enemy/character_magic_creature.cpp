@@ -1,13 +1,6 @@
 #include "enemy/character_magic_creature.h"
 
-#include "engine/effect.h"
 #include "character/motion_tables.h"
-
-namespace {
-
-bool In(int32_t s, int32_t lo, int32_t hi) { return s >= lo && s <= hi; }
-
-}  // namespace
 
 const CMotionTable& CCharacterMagicCreature::SharedMotionTable() {
     static const CMotionTable table(kMagicCreatureMotionSource);
@@ -26,11 +19,7 @@ void CCharacterMagicCreature::SetKind(CharacterKind kind) {
 void CCharacterMagicCreature::ChangeState(int32_t state) {
     if (RedirectRequest(state)) return;
     switch (state) {
-        case STATE_DEFEAT:
-            CEffect::GetInstance().StartShake(0, 0, -3, 3, 0, 100, 20);
-            Vx = 0;
-            Vy = 0;
-            break;
+        case STATE_DEFEAT: StopWithShake(0, 3); break;
         case STATE_DEFEAT + 1: StopWithParticle(); break;
         case 233:
         case 234:
@@ -53,9 +42,9 @@ void CCharacterMagicCreature::OnWait() {
 }
 
 void CCharacterMagicCreature::Behave() {
-    if (In(State, 110, 113)) DieWithSparks();
-    else if (In(State, 230, 235)) OnStateWalk();
-    else if (In(State, 240, 241)) OnStateFly();
+    if (InRange(State, 110, 113)) DieWithSparks();
+    else if (InRange(State, 230, 235)) OnStateWalk();
+    else if (InRange(State, 240, 241)) OnStateFly();
 }
 
 void CCharacterMagicCreature::OnStateWalk() {

@@ -37,8 +37,8 @@ void CCharacterMomonga::ChangeState(int32_t state) {
 }
 
 void CCharacterMomonga::Behave() {
-    if (State >= 110 && State <= 113) OnState110();
-    else if (State >= 230 && State <= 235) OnStateGlide();
+    if (InRange(State, 110, 113)) OnState110();
+    else if (InRange(State, 230, 235)) OnStateGlide();
 }
 
 void CCharacterMomonga::OnStateGlide() {

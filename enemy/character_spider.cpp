@@ -43,8 +43,8 @@ void CCharacterSpider::ChangeState(int32_t state) {
 }
 
 void CCharacterSpider::Behave() {
-    if (State >= 110 && State <= 113) OnState110();
-    else if (State >= 230 && State <= 235) OnStateThread();
+    if (InRange(State, 110, 113)) OnState110();
+    else if (InRange(State, 230, 235)) OnStateThread();
 }
 
 void CCharacterSpider::OnStateThread() {

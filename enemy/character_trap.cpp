@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "character/character_factory.h"
-#include "engine/effect.h"
 #include "character/motion_tables.h"
 
 namespace {
@@ -11,8 +10,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr CharacterKind kKindBlade = 0x1140;
 constexpr CharacterKind kKindWeight = 0x1150;
-
-bool In(int32_t s, int32_t lo, int32_t hi) { return s >= lo && s <= hi; }
 
 }  // namespace
 
@@ -67,13 +64,9 @@ void CCharacterTrap::ChangeState(int32_t state) {
             MakeChild(241);
             break;
         case 260: DrawLayer = 120; break;
-        case STATE_DEFEAT:
-            CEffect::GetInstance().StartShake(0, 0, -10, 10, 0, 100, 20);
-            Vx = 0;
-            Vy = 0;
-            break;
+        case STATE_DEFEAT: StopWithShake(0, 10); break;
         case STATE_DEFEAT + 1:
-            CEffect::GetInstance().StartShake(-10, 10, 0, 0, 100, 0, 20);
+            StopWithShake(10, 0);
             StopWithParticle();
             break;
         default: break;
@@ -82,10 +75,10 @@ void CCharacterTrap::ChangeState(int32_t state) {
 }
 
 void CCharacterTrap::Behave() {
-    if (In(State, 110, 113)) DieWithSparks();
-    else if (In(State, 230, 235)) OnStatePendulum();
-    else if (In(State, 240, 249)) OnStateWeight();
-    else if (In(State, 260, 269)) OnStateHazard();
+    if (InRange(State, 110, 113)) DieWithSparks();
+    else if (InRange(State, 230, 235)) OnStatePendulum();
+    else if (InRange(State, 240, 249)) OnStateWeight();
+    else if (InRange(State, 260, 269)) OnStateHazard();
 }
 
 CCharacter* CCharacterTrap::TouchAttack(AttackType type, int32_t power) {
@@ -121,7 +114,7 @@ void CCharacterTrap::OnStateWeight() {
             break;
         default: break;
     }
-    if (In(State, 241, 243)) UpdateRope();
+    if (InRange(State, 241, 243)) UpdateRope();
 }
 
 void CCharacterTrap::UpdateRope() {

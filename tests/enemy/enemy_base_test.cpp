@@ -187,5 +187,29 @@ TEST_F(EnemyBase, TheFloatingEnemiesSparkThenLeaveOneParticleAndFadeOut) {
     }
 }
 
+// Without a heroine nothing turns to her or aims at her, no distance to her
+// holds and the spawners take her for defeated.
+TEST_F(EnemyBase, WithoutAHeroineNothingReadsHer) {
+    List().Remove(heroine);
+    delete heroine;
+    heroine = nullptr;
+    ASSERT_EQ(GetGameMain().m_player, nullptr);
+    Floor(0, 6400);
+    std::vector<CCharacter*> enemies;
+    for (size_t i = 0; i < sizeof kPlaced / sizeof kPlaced[0]; ++i) {
+        enemies.push_back(Add(kPlaced[i].kind, 300 + 500 * static_cast<int32_t>(i), 2000));
+    }
+    for (int frame = 0; frame < 400; ++frame) {
+        for (CCharacter* a : FramesSpawning(1)) {
+            EXPECT_NE(a->Kind, 0x1123);  // no dasher
+            EXPECT_NE(a->Kind, 0x1112);  // no flyer
+        }
+    }
+    EXPECT_TRUE(InRange(enemies[0]->State, 230, 233));  // the bomber carries its bomb on
+    EXPECT_EQ(enemies[1]->State, 240);          // the diver waits
+    EXPECT_EQ(enemies[0]->Facing, 1);
+    EXPECT_EQ(enemies[2]->Facing, 1);
+}
+
 }  // namespace
 }  // namespace enemytest
