@@ -1,6 +1,9 @@
 #include "platform/graphics_device.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/rasterizer.h"
@@ -9,13 +12,38 @@ namespace plat {
 
 // ---- textures ---------------------------------------------------------------
 
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+
+}  // namespace
+
 Texture::Texture(int size) : size_(size < 1 ? 1 : size) {
-    // calloc: large textures stay untouched zero pages until written.
-    texels_ = static_cast<uint32_t*>(std::calloc(static_cast<size_t>(size_) * static_cast<size_t>(size_), sizeof(uint32_t)));
+    size_t bytes = static_cast<size_t>(size_) * static_cast<size_t>(size_) * sizeof(uint32_t);
+    // Textures of whole huge pages get fresh memory asked for in huge pages:
+    // filling them then takes a page fault every 2 MB instead of every 4 KB.
+    // Smaller ones come from calloc. Either way the memory reads as zero and
+    // stays untouched until written.
+    if (bytes % kHugePage == 0) {
+        size_t mapped = bytes + kHugePage;
+        void* base = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base != MAP_FAILED) {
+            uintptr_t at = (reinterpret_cast<uintptr_t>(base) + kHugePage - 1) & ~(kHugePage - 1);
+            madvise(reinterpret_cast<void*>(at), bytes, MADV_HUGEPAGE);  // a hint: without it, small pages
+            mapping_ = base;
+            mappedBytes_ = mapped;
+            texels_ = reinterpret_cast<uint32_t*>(at);
+            return;
+        }
+    }
+    texels_ = static_cast<uint32_t*>(std::calloc(bytes / sizeof(uint32_t), sizeof(uint32_t)));
     if (texels_ == nullptr) std::abort();
 }
 
-Texture::~Texture() { std::free(texels_); }
+Texture::~Texture() {
+    if (mapping_ != nullptr) munmap(mapping_, mappedBytes_);
+    else std::free(texels_);
+}
 
 bool Texture::IsUniform(uint32_t& value) const {
     if (!uniformKnown_) {

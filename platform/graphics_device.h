@@ -79,6 +79,8 @@ public:
 private:
     int size_;
     uint32_t* texels_;
+    void* mapping_ = nullptr;  // the pages of a texture of whole huge pages
+    size_t mappedBytes_ = 0;
     mutable bool uniformKnown_ = false;
     mutable bool uniform_ = false;
     mutable uint32_t uniformValue_ = 0;
