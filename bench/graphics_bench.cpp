@@ -49,6 +49,7 @@
 #include "platform/headless/headless.h"
 #include "platform/image.h"
 #include "platform/pixel_ops.h"
+#include "platform/rasterizer.h"
 #include "tools/runner_drawlist.h"
 
 namespace {
@@ -282,6 +283,7 @@ struct Frame {
     std::vector<uint8_t> drawn;
     std::vector<SdlCall> sdlCalls;
     double differing = 0, meanDifference = 0;  // of the two pictures
+    int unlikeReference = 0;  // pixels of the device's picture unlike its general path's
 };
 
 // A busy frame of play from the game's own textures, made up while no
@@ -385,9 +387,21 @@ bool LoadFrames() {
         }
         Frames().push_back(std::move(f));
     }
-    Frames().push_back(Frame{"synthetic_busy", SyntheticBusyFrame(), {}, {}, 0, 0});
+    Frame synthetic;
+    synthetic.name = "synthetic_busy";
+    synthetic.items = SyntheticBusyFrame();
+    Frames().push_back(std::move(synthetic));
     for (Frame& f : Frames()) {
+        // The general path with the per-pixel formulas alone first: the
+        // fast paths and the vector loops must give the same picture.
+        g_pD3DDevice->SetFastPaths(false);
+        plat::raster::SetVectorLevel(0);
+        ReplayOnDevice(f.items, nullptr);
+        std::vector<uint32_t> reference(g_pD3DDevice->BackBuffer(), g_pD3DDevice->BackBuffer() + kWidth * kHeight);
+        g_pD3DDevice->SetFastPaths(true);
+        plat::raster::SetVectorLevel(plat::raster::MaxVectorLevel());
         ReplayOnDevice(f.items, &f.drawn);
+        for (int i = 0; i < kWidth * kHeight; ++i) f.unlikeReference += reference[i] != g_pD3DDevice->BackBuffer()[i];
         f.sdlCalls = Sdl().Prepare(f.items, f.drawn);
         Sdl().Draw(f.sdlCalls);
         ComparePictures(f);
@@ -483,13 +497,14 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-26s %12s %12s %8s %14s %10s\n", "frame", "device us", "SDL2 us", "SDL2/dev",
-                    "pixels differ", "mean diff");
+        std::printf("\n%-26s %12s %12s %8s %14s %10s %10s\n", "frame", "device us", "SDL2 us", "SDL2/dev",
+                    "pixels differ", "mean diff", "exact");
         for (const Frame& f : Frames()) {
             auto device = times_.find("Device/" + f.name), sdl = times_.find("SDL2/" + f.name);
             if (device == times_.end() || sdl == times_.end() || device->second <= 0) continue;
-            std::printf("%-26s %12.1f %12.1f %7.2fx %13.1f%% %10.2f\n", f.name.c_str(), device->second, sdl->second,
-                        sdl->second / device->second, f.differing, f.meanDifference);
+            std::printf("%-26s %12.1f %12.1f %7.2fx %13.1f%% %10.2f %10s\n", f.name.c_str(), device->second,
+                        sdl->second, sdl->second / device->second, f.differing, f.meanDifference,
+                        f.unlikeReference == 0 ? "yes" : "NO");
         }
     }
 

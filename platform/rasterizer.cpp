@@ -97,6 +97,9 @@ inline int64_t FloorToInt(double x) {
 }
 inline bool InTexelRange(double x) { return x > -1.0e15 && x < 1.0e15; }
 
+// Texel coordinates whose floor fits 32 bits.
+inline bool InIntRange(double x) { return x > -2.0e9 && x < 2.0e9; }
+
 // floor(a / b) and ceil(a / b) for b > 0.
 inline int64_t FloorDivBy(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 inline int64_t CeilDivBy(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
@@ -220,6 +223,41 @@ void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_
 #endif
     }
     for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src, dst[i]);
+}
+
+// The texels of a row of `n` pixels, pixel i at texel (floor(u0 + du * i),
+// floor(v0 + dv * i)) wrapped into a texture of `size` texels, a power of
+// two; every coordinate of the row within InIntRange. The same arithmetic
+// as the per-pixel loop, two pixels at a time where SSE2 is (and asked for).
+void SampleRow(const uint32_t* texels, int size, double u0, double du, double v0, double dv, int n, uint32_t* out) {
+    int i = 0;
+    const int mask = size - 1;
+#if defined(__SSE2__)
+    int shift = 0;
+    while ((1 << shift) < size) ++shift;
+    const __m128d U0 = _mm_set1_pd(u0), V0 = _mm_set1_pd(v0), DU = _mm_set1_pd(du), DV = _mm_set1_pd(dv);
+    const __m128d two = _mm_set1_pd(2.0);
+    const __m128i wrap = _mm_set1_epi32(mask), count = _mm_cvtsi32_si128(shift);
+    __m128d index = _mm_set_pd(1.0, 0.0);
+    // floor() of two coordinates: truncated, less one where that rounded up.
+    auto floor2 = [](__m128d c) {
+        __m128i t = _mm_cvttpd_epi32(c);
+        __m128i up = _mm_castpd_si128(_mm_cmplt_pd(c, _mm_cvtepi32_pd(t)));
+        return _mm_add_epi32(t, _mm_shuffle_epi32(up, _MM_SHUFFLE(3, 3, 2, 0)));
+    };
+    for (; g_vectorLevel >= 1 && i + 2 <= n; i += 2) {
+        __m128i tx = _mm_and_si128(floor2(_mm_add_pd(U0, _mm_mul_pd(DU, index))), wrap);
+        __m128i ty = _mm_and_si128(floor2(_mm_add_pd(V0, _mm_mul_pd(DV, index))), wrap);
+        __m128i at = _mm_or_si128(_mm_sll_epi32(ty, count), tx);
+        out[i] = texels[_mm_cvtsi128_si32(at)];
+        out[i + 1] = texels[_mm_cvtsi128_si32(_mm_srli_si128(at, 4))];
+        index = _mm_add_pd(index, two);
+    }
+#endif
+    for (; i < n; ++i) {
+        int64_t tx = FloorToInt(u0 + du * i) & mask, ty = FloorToInt(v0 + dv * i) & mask;
+        out[i] = texels[ty * size + tx];
+    }
 }
 
 bool SameBits(const ScreenVertex& a, const ScreenVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -353,6 +391,8 @@ void DrawTriangle(const DrawContext& ctx, const ScreenVertex& a, const ScreenVer
                 double un = u0 + pu.dx * (n - 1), vn = v0 + pv.dx * (n - 1);
                 if (texture == nullptr) {
                     std::fill_n(line, n, 0u);
+                } else if (pow2 && InIntRange(u0) && InIntRange(un) && InIntRange(v0) && InIntRange(vn)) {
+                    SampleRow(texture->Texels(), size, u0, pu.dx, v0, pv.dx, n, line);
                 } else if (InTexelRange(u0) && InTexelRange(un) && InTexelRange(v0) && InTexelRange(vn)) {
                     const uint32_t* texels = texture->Texels();
                     for (int i = 0; i < n; ++i) {
