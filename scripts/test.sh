@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite: once in the normal build,
+# Builds everything and runs the whole test suite: once in the Release build,
 # once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j "$jobs"
+ctest --test-dir build-release -j "$jobs" --output-on-failure
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ2_SANITIZE=ON -DTQ2_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"

@@ -8,36 +8,48 @@
 namespace music {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
+// Writes little-endian fields and tags into a buffer sized beforehand.
+class FieldWriter {
+public:
+    explicit FieldWriter(std::vector<uint8_t>& out) : m_out(out) {}
+    void Tag(const char (&tag)[5]) {
+        for (int i = 0; i < 4; ++i) m_out[m_at++] = static_cast<uint8_t>(tag[i]);
+    }
+    void Put16(uint32_t v) {
+        m_out[m_at++] = static_cast<uint8_t>(v);
+        m_out[m_at++] = static_cast<uint8_t>(v >> 8);
+    }
+    void Put32(uint32_t v) {
+        Put16(v & 0xFFFF);
+        Put16(v >> 16);
+    }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+private:
+    std::vector<uint8_t>& m_out;
+    size_t m_at = 0;
+};
 
 }  // namespace
 
 std::vector<uint8_t> WriteWaveFile(const std::vector<int16_t>& pcm) {
     const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
-    std::vector<uint8_t> out;
-    out.reserve(kWaveHeaderBytes + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    Put32(out, kWaveHeaderBytes - 8 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(out, 18);
-    Put16(out, 1);  // PCM
-    Put16(out, 2);  // channels
-    Put32(out, kSampleRate);
-    Put32(out, kSampleRate * 4);  // average bytes a second
-    Put16(out, 4);                // block align
-    Put16(out, 16);               // bits a sample
-    Put16(out, 0);                // extra size
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    Put32(out, dataBytes);
-    for (int16_t s : pcm) Put16(out, static_cast<uint16_t>(s));
+    std::vector<uint8_t> out(kWaveHeaderBytes + static_cast<size_t>(dataBytes));
+    FieldWriter w(out);
+    w.Tag("RIFF");
+    w.Put32(kWaveHeaderBytes - 8 + dataBytes);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Put32(18);
+    w.Put16(1);  // PCM
+    w.Put16(2);  // channels
+    w.Put32(kSampleRate);
+    w.Put32(kSampleRate * 4);  // average bytes a second
+    w.Put16(4);                // block align
+    w.Put16(16);               // bits a sample
+    w.Put16(0);                // extra size
+    w.Tag("data");
+    w.Put32(dataBytes);
+    for (int16_t s : pcm) w.Put16(static_cast<uint16_t>(s));
     return out;
 }
 

@@ -99,7 +99,10 @@ GameRun RunScript(const std::string& script, uint32_t frames, const std::vector<
                                      "--out",    run.outDir,             "--state-every", "1"};
     if (!shots.empty()) {
         std::string list;
-        for (uint32_t f : shots) list += (list.empty() ? "" : ",") + std::to_string(f);
+        for (uint32_t f : shots) {
+            if (!list.empty()) list += ',';
+            list += std::to_string(f);
+        }
         args.push_back("--shot");
         args.push_back(list);
     }

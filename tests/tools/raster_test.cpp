@@ -73,7 +73,10 @@ TEST(RunnerRaster, RefusesAnUnknownMode) {
 TEST(RunnerRaster, ShotsAreTheSameBytesAsWithEveryFrameDrawn) {
     const std::vector<uint32_t> frames = {1, 2, 13, 31, 32, 75, 96, 140, 241, 251, 252, 300, 347};
     std::string shots;
-    for (uint32_t f : frames) shots += (shots.empty() ? "" : ",") + std::to_string(f);
+    for (uint32_t f : frames) {
+        if (!shots.empty()) shots += ',';
+        shots += std::to_string(f);
+    }
     std::string script = MakeFolder("script") + "script.txt";
     {
         std::ofstream s(script);
