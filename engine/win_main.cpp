@@ -8,6 +8,7 @@
 #include "game/game_main.h"
 #include "game/game_state_loading.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 
 plat::InstanceHandle g_hInstance = 0;
@@ -30,6 +31,17 @@ uint32_t ReadTime() {
 
 void SetKey(int32_t code, uint8_t value) {
     if (code >= 0 && code < 256) GetMyInput().m_keyTable[code] = value;
+}
+
+// On return to the front: keys pressed while another window had the focus,
+// and still held, go into the table, so they read as new presses. Keys held
+// with Alt are system keys, which the table never has.
+void ReadHeldKeys() {
+    if (plat::IsKeyDownNow(key::Alt)) return;
+    uint8_t* table = GetMyInput().m_keyTable;
+    for (int code = 0; code < 256; ++code) {
+        if (key::IsKeyTableCode(code)) table[code] = plat::IsKeyDownNow(code) ? 1 : 0;
+    }
 }
 
 void OfferFrame() {
@@ -114,6 +126,10 @@ LoopPass RunLoopPass(uint32_t& lastOffer, void (*offer)()) {
                 // Keys released while another window has the focus never
                 // reach us: forget every held key so none sticks.
                 std::memset(GetMyInput().m_keyTable, 0, sizeof GetMyInput().m_keyTable);
+                plat::DeliverMessage(message);
+                break;
+            case plat::MessageKind::FocusGained:
+                ReadHeldKeys();
                 plat::DeliverMessage(message);
                 break;
             default:

@@ -217,11 +217,20 @@ bool IsForeground(WindowHandle window) {
 }
 
 bool IsKeyDownNow(int keyCode) {
-    SDL_Scancode sc = ScancodeOf(keyCode);
-    if (sc == SDL_SCANCODE_UNKNOWN || !g_sdl.videoStarted) return false;
+    if (!g_sdl.videoStarted) return false;
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    return sc < count && state[sc] != 0;
+    SDL_Scancode sc = ScancodeOf(keyCode);
+    if (sc != SDL_SCANCODE_UNKNOWN) return sc < count && state[sc] != 0;
+    // Any other key: whichever held key gives that code.
+    for (int i = 0; i < count; ++i) {
+        if (state[i] == 0) continue;
+        SDL_Keysym sym{};
+        sym.scancode = static_cast<SDL_Scancode>(i);
+        sym.sym = SDL_GetKeyFromScancode(sym.scancode);
+        if (KeyCodeOf(sym) == keyCode) return true;
+    }
+    return false;
 }
 
 bool GetWindowBounds(WindowHandle window, Rect& out) {

@@ -125,6 +125,28 @@ TEST_F(MainLoopPass, FocusLossClearsHeldKeys) {
     EXPECT_TRUE(headless::WindowExists());  // nothing else happened to the window
 }
 
+TEST_F(MainLoopPass, KeysStillHeldWhenTheFocusComesBackAreDownAgain) {
+    headless::ScheduleKey(kStart, key::Z, true);
+    headless::ScheduleKey(kStart, key::Left, true);
+    headless::ScheduleMessage(kStart + 5, plat::MessageKind::FocusLost);
+    headless::ScheduleKey(kStart + 8, key::Left, false);  // released in the background
+    headless::ScheduleMessage(kStart + 10, plat::MessageKind::FocusGained);
+    Drain();
+    EXPECT_EQ(Key(key::Z), 1);
+    EXPECT_EQ(Key(key::Left), 0);
+    EXPECT_TRUE(plat::IsForeground(g_hWnd));
+}
+
+TEST_F(MainLoopPass, KeysHeldWithAltStayOutOfTheTableWhenTheFocusComesBack) {
+    headless::ScheduleKey(kStart, key::Alt, true);
+    headless::ScheduleKey(kStart + 1, key::Z, true);
+    headless::ScheduleMessage(kStart + 5, plat::MessageKind::FocusLost);
+    headless::ScheduleMessage(kStart + 10, plat::MessageKind::FocusGained);
+    Drain();
+    EXPECT_EQ(Key(key::Z), 0);
+    EXPECT_EQ(Key(key::Alt), 0);
+}
+
 TEST_F(MainLoopPass, QuitMessageEndsTheLoop) {
     headless::ScheduleMessage(kStart, plat::MessageKind::Quit);
     EXPECT_EQ(Pass(), LoopPass::Quit);
