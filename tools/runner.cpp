@@ -21,5 +21,13 @@ int main(int argc, char** argv) {
     }
     RunResult result = RunHeadless(options, stdout);
     std::printf("end exit=%d frame=%u time=%u\n", result.exitCode, result.frames, result.timeMs);
-    return result.outputsOk ? 0 : 1;
+    if (!result.outputsOk) {
+        std::fprintf(stderr, "tq2_runner: %s\n", result.outputError.c_str());
+        return 1;
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "tq2_runner: standard output could not be written\n");
+        return 1;
+    }
+    return 0;
 }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -62,6 +64,10 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The most frames a run can ask for: its time limit, 1000 + 40 ms a frame,
+// stays within the counts the options take (under 10^9 ms).
+constexpr uint32_t kMaxFrames = (999999999u - 1000u) / 40u;
+
 // The run in progress, for the tick hook.
 struct Run {
     const RunnerOptions* options = nullptr;
@@ -71,6 +77,7 @@ struct Run {
     uint32_t lastFrame = 0;
     bool closeSent = false;
     bool outputsOk = true;
+    std::string outputError;  // the first failed output and its reason
 };
 Run g_run;
 
@@ -122,7 +129,12 @@ void OnTick() {
     for (size_t i = 0; i < outputs.size(); ++i) {
         if (!options.selections[i].Contains(frame)) continue;
         FrameContext context{frame, headless::Now(), g_run.out, options.outDir, options.fields};
-        if (!outputs[i].write(context)) g_run.outputsOk = false;
+        errno = 0;
+        if (!outputs[i].write(context) && g_run.outputsOk) {
+            g_run.outputsOk = false;
+            g_run.outputError = std::string("the ") + outputs[i].name + " after frame " + std::to_string(frame) +
+                                " failed: " + (errno != 0 ? std::strerror(errno) : "nothing to write");
+        }
     }
     DeliverFrameEvents(frame);
     if (options.runFrames != 0 && frame >= options.runFrames && !g_run.closeSent) {
@@ -172,6 +184,11 @@ bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& option
             options.runMsGiven = true;
         } else if (arg == "--frames") {
             ok = ParseCount(value, options.runFrames) && options.runFrames > 0;
+            if (ok && options.runFrames > kMaxFrames) {
+                error = "--frames " + value + " is more than a run can have (at most " + std::to_string(kMaxFrames) +
+                        ": its time limit of 1000 + 40 ms a frame stays under 10^9 ms)";
+                return false;
+            }
         } else if (arg == "--folder") {
             options.folder = AsFolder(value);
             if (!IsFolder(options.folder)) {
@@ -195,14 +212,22 @@ bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& option
             std::ifstream file;
             std::istream* in = &std::cin;
             if (value != "-") {
+                if (IsFolder(value)) {
+                    error = "the script " + value + " is a folder";
+                    return false;
+                }
                 file.open(value);
                 if (!file) {
-                    error = "cannot read " + value;
+                    error = "cannot read " + value + ": " + std::strerror(errno);
                     return false;
                 }
                 in = &file;
             }
             if (!ParseScript(*in, options.script, error)) return false;
+            if (in->bad()) {
+                error = "cannot read the script " + value;
+                return false;
+            }
         } else {
             ok = false;
             for (size_t k = 0; k < outputs.size(); ++k) {
@@ -260,5 +285,6 @@ RunResult RunHeadless(const RunnerOptions& options, FILE* out) {
     result.frames = GetGameMain().m_frameCount;
     result.timeMs = headless::Now();
     result.outputsOk = g_run.outputsOk;
+    result.outputError = g_run.outputError;
     return result;
 }

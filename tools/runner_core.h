@@ -43,6 +43,7 @@ struct RunResult {
     uint32_t frames = 0;
     uint32_t timeMs = 0;
     bool outputsOk = true;
+    std::string outputError;  // when an output failed: which, at what frame, why
 };
 
 // Runs the game once. Its long-lived objects are built on first use and live

@@ -100,7 +100,10 @@ bool ParseScript(std::istream& in, std::vector<ScriptEvent>& out, std::string& e
             e.kind = ScriptEvent::Kind::Key;
             e.down = Lower(words[2]) == "down";
         } else {
-            error = "script line " + std::to_string(lineNo) + ": cannot read \"" + line + "\"";
+            // A long line is cut: the message stays one readable line.
+            constexpr size_t kShown = 60;
+            std::string shown = line.size() > kShown ? line.substr(0, kShown) + "..." : line;
+            error = "script line " + std::to_string(lineNo) + ": cannot read \"" + shown + "\"";
             return false;
         }
         out.push_back(e);

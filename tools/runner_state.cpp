@@ -78,8 +78,7 @@ const StateField kStateFields[] = {
 bool WriteStateLine(const FrameContext& context) {
     std::string line;
     if (!StateLine(context.fields, line)) return false;
-    std::fprintf(context.out, "%s\n", line.c_str());
-    return true;
+    return std::fprintf(context.out, "%s\n", line.c_str()) >= 0;
 }
 
 // The last presented picture as OUT/frame-NNNNNN.png (NNNNNN the frame).

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -120,12 +123,54 @@ TEST(Runner, RefusesWhatItCannotRead) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--ms"}, {"--ms", "ten"}, {"--frames", "0"}, {"--state", "3-1"}, {"--state-every", "0"},
              {"--fields", "nosuchfield"}, {"--folder", "/no/such/folder"}, {"--script", "/no/such/script"},
-             {"--unknown", "1"}}) {
+             {"--unknown", "1"}, {"--frames", "24999975"}, {"--frames", "999999999"}, {"--script", "/tmp"}}) {
         RunnerOptions options;
         std::string error;
         EXPECT_FALSE(ParseRunnerArgs(args, options, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+    // The most frames a run takes: its time limit still fits.
+    RunnerOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseRunnerArgs({"--frames", "24999974"}, options, error)) << error;
+    EXPECT_EQ(options.runMs, 1000u + 40u * 24999974u);
+}
+
+TEST(RunnerScript, ABadLongLineIsShownCut) {
+    std::istringstream in("1 Z down " + std::string(5000, 'x') + "\n");
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseScript(in, events, error));
+    EXPECT_NE(error.find("line 1"), std::string::npos);
+    EXPECT_LT(error.size(), 120u) << error;
+}
+
+// The runner's executable, with what it printed on both streams (or on its
+// standard error alone when standard output goes to `stdoutTo`).
+int RunExecutable(const std::string& args, std::string& output, const std::string& stdoutTo = "") {
+    std::string command = std::string(TQ2_RUNNER) + " " + args + " 2>&1";
+    if (!stdoutTo.empty()) command += " >" + stdoutTo;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RunnerExecutable, AFailedOutputEndsWithCodeOneAndSaysWhy) {
+    char folder[] = "/tmp/tq2_runner_out_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string output;
+    // /proc takes no new file, not even from the superuser.
+    EXPECT_EQ(RunExecutable(std::string("--frames 5 --folder ") + folder + " --out /proc --shot 3", output), 1);
+    EXPECT_NE(output.find("the shot after frame 3 failed: No such file or directory"), std::string::npos) << output;
+    output.clear();
+    EXPECT_EQ(RunExecutable(std::string("--frames 5 --folder ") + folder + " --state 3", output, "/dev/full"), 1);
+    EXPECT_NE(output.find("standard output could not be written"), std::string::npos) << output;
+    output.clear();
+    EXPECT_EQ(RunExecutable(std::string("--frames 99999999 --folder ") + folder, output), 2);
+    EXPECT_NE(output.find("at most 24999974"), std::string::npos) << output;
+    rmdir(folder);
 }
 
 }  // namespace
