@@ -7,7 +7,7 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config
   # libraries the game links
-  libsdl2-dev libpng-dev zlib1g-dev libfluidsynth-dev
+  libsdl2-dev libpng-dev zlib1g-dev libfluidsynth-dev libasound2-dev
   # music synthesis: the small General MIDI soundfont
   timgm6mb-soundfont
   # asset generation: glyph and label rendering

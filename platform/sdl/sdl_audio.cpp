@@ -2,6 +2,7 @@
 // the main thread. When no device opens, the stream drops what it is given at
 // the clock's pace, so the feeder neither fails nor spins.
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/audio_out.h"
 #include "platform/clock.h"
@@ -19,6 +20,10 @@ uint64_t g_dropQueued = 0;
 uint64_t g_dropConsumed = 0;
 uint32_t g_dropLastMs = 0;
 
+// The sound library reports a missing card with lines on standard error;
+// the game runs silent then and writes nothing.
+void IgnoreSoundLibraryMessage(const char*, int, const char*, int, const char*, ...) {}
+
 void AdvanceDropped() {
     uint32_t now = TimeMs();
     g_dropConsumed += static_cast<uint64_t>(static_cast<uint32_t>(now - g_dropLastMs)) * static_cast<uint64_t>(g_rate) / 1000u;
@@ -32,6 +37,7 @@ bool OpenAudioOut(const AudioFormat& format) {
     g_channels = format.channels;
     g_rate = format.rate > 0 ? format.rate : 44100;
     g_dropping = false;
+    snd_lib_error_set_handler(IgnoreSoundLibraryMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{};
         want.freq = format.rate;

@@ -7,6 +7,8 @@
 #                    manager's close request ends the game with exit code 1
 #   second-instance  a second start ends with exit code 0, without a window,
 #                    while the first keeps running
+#   quiet            with the machine's own audio (none on a machine without a
+#                    sound card), the game writes nothing to either stream
 # Exit code 0 passed, 1 failed, 77 skipped (another Tessaquin2 of this user
 # is running, so the game cannot start here).
 set -uo pipefail
@@ -161,6 +163,14 @@ case $mode in
     [ "$count" = 1 ] || fail "$count windows titled $title"
     echo "second start: exit code 0, the first still runs"
     close_and_expect_code_one
+    ;;
+  quiet)
+    unset SDL_AUDIODRIVER
+    start_game_with_window
+    sleep 2  # the sound start-up is behind it
+    close_and_expect_code_one
+    [ -s "$work/game.log" ] && { cat "$work/game.log"; fail "the game wrote to its output"; }
+    echo "nothing written"
     ;;
   *)
     fail "unknown mode $mode"
