@@ -9,6 +9,19 @@ if(TQ2_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzing build: every part of the code reports its coverage to libFuzzer
+# and runs under the sanitizers.
+if(TQ2_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(tq2_project_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+  # The fuzzing build is clang's: the GCC builds hold warnings to errors, so
+  # warnings only clang gives do not stop the fuzzers.
+  if(TQ2_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()

@@ -26,6 +26,10 @@ SoundSegment* SoundSegment::FromMemory(const uint8_t* bytes, size_t size) {
             return nullptr;
         }
         auto wave = std::make_shared<WaveData>(DecodeWave(view));
+        if (wave->Frames() == 0 && view.pcmBytes >= view.format.blockAlign) {  // too long to decode
+            delete segment;
+            return nullptr;
+        }
         segment->m_length = static_cast<int64_t>(wave->Frames());
         segment->m_wave = std::move(wave);
     }

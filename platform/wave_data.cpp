@@ -92,6 +92,12 @@ WaveData DecodeWave(const WaveView& wave, int outRate) {
     const WaveFormat& f = wave.format;
     if (!wave.pcm || !f.IsPlayablePcm() || outRate <= 0) return out;
     size_t frames = wave.pcmBytes / f.blockAlign;
+    // A damaged header (a rate of a few hertz) would make a short file
+    // minutes or hours long at the output rate: nothing longer than ten
+    // minutes is decoded.
+    if (uint64_t(frames) * uint64_t(outRate) / f.samplesPerSec > uint64_t(kMaxDecodedSeconds) * uint64_t(outRate)) {
+        return out;
+    }
     std::vector<float> srcPcm(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         float l = PcmSample(f, wave.pcm, i, 0);

@@ -47,8 +47,12 @@ struct WaveData {
     size_t Frames() const { return samples.size() / 2; }
 };
 
+// The longest sound decoded: 10 minutes.
+constexpr int kMaxDecodedSeconds = 600;
+
 // Decodes PCM to float stereo at the output rate. Other rates go through a
 // windowed-sinc resampler (band-limited, so no images or aliasing of note).
+// Nothing (no samples) for a sound longer than kMaxDecodedSeconds.
 WaveData DecodeWave(const WaveView& wave, int outRate = kAudioRate);
 
 }  // namespace plat

@@ -18,6 +18,8 @@ packages=(
   xvfb x11-utils xdotool libx11-dev
   # listening to and inspecting rendered audio
   sox
+  # fuzzing: clang and its libFuzzer
+  clang libclang-rt-14-dev
 )
 
 missing=()

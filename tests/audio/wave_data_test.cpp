@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/sound_segment.h"
 #include "platform/wave_data.h"
 #include "tests/audio/audio_fixtures.h"
 
@@ -68,6 +69,18 @@ TEST(WaveData, ParsesChunksInAnyOrderAndRefusesWhatItCannotPlay) {
     notRiff[0] = 'X';
     EXPECT_FALSE(plat::ParseWave(notRiff.data(), notRiff.size(), view));
     EXPECT_FALSE(plat::ParseWave(file.data(), 30, view));
+}
+
+// A damaged rate of a few hertz: a short file would last minutes or hours.
+TEST(WaveData, NothingLongerThanTenMinutesIsDecoded) {
+    for (uint32_t frames : {600u, 601u}) {
+        Bytes file = MakeWave(1, 1, 8, Bytes(frames, 0x80));
+        plat::WaveView view;
+        ASSERT_TRUE(plat::ParseWave(file.data(), file.size(), view));
+        EXPECT_EQ(plat::DecodeWave(view, 50).Frames(), frames == 600 ? 600u * 50u : 0u) << frames;
+    }
+    Bytes tooLong = MakeWave(1, 1, 8, Bytes(601, 0x80));
+    EXPECT_EQ(plat::SoundSegment::FromMemory(tooLong.data(), tooLong.size()), nullptr);
 }
 
 TEST(WaveData, DecodesEveryFormatToStereoAtTheOutputRate) {
