@@ -13,6 +13,7 @@
 #include "engine/win_main.h"
 #include "game/game_main.h"
 #include "platform/headless/headless.h"
+#include "stage/stage_data_control.h"
 #include "tools/runner_drawlist.h"
 #include "tools/runner_state.h"
 
@@ -137,6 +138,12 @@ void OnTick() {
         }
     }
     DeliverFrameEvents(frame);
+    if (frame == 1 && options.startStage != 0) {
+        CGameMain& game = GetGameMain();
+        game.m_heroine = options.heroine;
+        game.m_stageId = options.startStage;
+        game.StartStage(options.startStage);
+    }
     if (options.runFrames != 0 && frame >= options.runFrames && !g_run.closeSent) {
         headless::ScheduleMessage(headless::Now(), plat::MessageKind::Close);
         g_run.closeSent = true;
@@ -153,6 +160,8 @@ std::string RunnerUsage() {
         "  --folder DIR      the folder standing for the executable's (settings files); must exist\n"
         "  --script FILE     timed input, see the README (\"-\": standard input)\n"
         "  --out DIR         folder for the files outputs write (default .)\n"
+        "  --stage ID        start stage ID right after frame 1 (as the heroine selection does)\n"
+        "  --heroine 1|2|3   the heroine of --stage (default 1)\n"
         "  --raster asked|all  draw the pixels of the frames whose picture an output needs (default),\n"
         "                    or of every frame; every frame runs its whole drawing pass either way\n"
         "  --fields A,B      the state fields to print (default all:";
@@ -200,6 +209,16 @@ bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& option
             if (!IsFolder(options.outDir)) {
                 error = "no folder " + value;
                 return false;
+            }
+        } else if (arg == "--stage" || arg == "--heroine") {
+            uint32_t id = 0;
+            ok = ParseCount(value, id);
+            if (arg == "--stage") {
+                ok = ok && IsStageId(static_cast<int32_t>(id));
+                options.startStage = static_cast<int32_t>(id);
+            } else {
+                ok = ok && id >= 1 && id <= 3;
+                options.heroine = static_cast<int32_t>(id);
             }
         } else if (arg == "--raster") {
             ok = value == "asked" || value == "all";

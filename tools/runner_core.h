@@ -31,6 +31,11 @@ struct RunnerOptions {
     // the frames an output needs the picture of are rasterised; the others
     // still run their whole drawing pass.
     bool rasterAll = false;
+    // --stage ID [--heroine H]: right after frame 1 the stage starts with the
+    // heroine, as the heroine selection starts it (a test's way into stages
+    // the menus do not offer). 0: the game goes its own way.
+    int32_t startStage = 0;
+    int32_t heroine = 1;
 };
 
 // Reads the command line (without the program name); false with a message

@@ -123,7 +123,7 @@ TEST(Runner, RefusesWhatItCannotRead) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--ms"}, {"--ms", "ten"}, {"--frames", "0"}, {"--state", "3-1"}, {"--state-every", "0"},
              {"--fields", "nosuchfield"}, {"--folder", "/no/such/folder"}, {"--script", "/no/such/script"},
-             {"--unknown", "1"}, {"--frames", "24999975"}, {"--frames", "999999999"}, {"--script", "/tmp"}}) {
+             {"--unknown", "1"}, {"--stage", "6"}, {"--stage", "0"}, {"--heroine", "4"}, {"--frames", "24999975"}, {"--frames", "999999999"}, {"--script", "/tmp"}}) {
         RunnerOptions options;
         std::string error;
         EXPECT_FALSE(ParseRunnerArgs(args, options, error)) << args[0];
@@ -134,6 +134,15 @@ TEST(Runner, RefusesWhatItCannotRead) {
     std::string error;
     ASSERT_TRUE(ParseRunnerArgs({"--frames", "24999974"}, options, error)) << error;
     EXPECT_EQ(options.runMs, 1000u + 40u * 24999974u);
+}
+
+TEST(Runner, StartsTheAskedStageWithTheAskedHeroine) {
+    std::string out = RunRunner({"--frames", "3", "--stage", "22", "--heroine", "2", "--state", "1-3", "--fields",
+                                 "frame,gamestate,stage,heroine"});
+    EXPECT_EQ(out.substr(0, out.find("end ")),
+              "state frame=1 gamestate=2 stage=0 heroine=1\n"
+              "state frame=2 gamestate=6 stage=22 heroine=2\n"
+              "state frame=3 gamestate=6 stage=22 heroine=2\n");
 }
 
 TEST(RunnerScript, ABadLongLineIsShownCut) {
