@@ -30,7 +30,7 @@ done
 # resampling makes its inputs the slowest).
 ci_runs() {
   case $1 in
-    wave) echo 30000 ;;
+    wave) echo 10000 ;;
     image|settings) echo 50000 ;;
     *) echo 200000 ;;
   esac

@@ -5,7 +5,7 @@
 # sanitizer error, and that it writes nothing to standard error.
 #
 # usage: scripts/soak.sh [--frames N] [--seed S] [--jobs J]
-#   --frames N  game frames in all (default 100000, CI's short soak; the long
+#   --frames N  game frames in all (default 300000, CI's short soak; the long
 #               soak is --frames 1000000)
 #   --seed S    the first seed of the random input (default 1)
 #   --jobs J    runs at once (default: the number of cores)
@@ -14,11 +14,11 @@
 # menus) and one run for each stage tq2_soak_script lists: through the stage
 # selection for the stages it offers (a "save" with every area cleared opens
 # them all), with the runner's --stage for the others. Rounds go on until the
-# frames are run. A run's folder stays in the work folder when it failed.
+# frames are run (a run ends early when random keys find the title's Exit). A run's folder stays in the work folder when it failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-frames=100000 seed=1 jobs=$(nproc)
+frames=300000 seed=1 jobs=$(nproc)
 while [ $# -gt 0 ]; do
   case $1 in
     --frames) frames=$2; shift 2 ;;
@@ -86,6 +86,11 @@ declare -A visited
 while [ $total -lt "$frames" ]; do
   list=("$((seed + round * kinds)) 0 - -")
   for i in "${!stages[@]}"; do list+=("$((seed + round * kinds + i + 1)) ${stages[$i]}"); done
+  # After the first round, only as many runs as the frames still to run ask.
+  if [ $round -gt 0 ]; then
+    wanted=$(((frames - total + PER_RUN - 1) / PER_RUN))
+    [ $wanted -lt ${#list[@]} ] && list=("${list[@]:0:$wanted}")
+  fi
   while read -r status run ran seen rest; do
     runs=$((runs + 1))
     total=$((total + ran))
