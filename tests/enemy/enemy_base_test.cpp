@@ -213,3 +213,30 @@ TEST_F(EnemyBase, WithoutAHeroineNothingReadsHer) {
 
 }  // namespace
 }  // namespace enemytest
+
+namespace enemytest {
+namespace {
+
+// The shots fly to her and hit with their own types: the bomb, the spit,
+// the web, the aimed shot.
+TEST_F(EnemyBase, TheShotsReachHerWithTheirOwnBlows) {
+    struct Case {
+        CharacterKind kind;
+        int32_t dx, dy;  // from her
+        AttackType type;
+    } const kCases[] = {
+        {0x1011, 60, -1700, 16}, {0x1042, 1100, 0, 23}, {0x1081, 0, -1500, 25}, {0x1111, 1500, -600, 34}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind);
+        Floor(0, 6400);
+        Add(c.kind, heroine->X + c.dx, heroine->Y + c.dy);
+        for (int frame = 0; frame < 300 && heroine->hits.empty(); ++frame) Frames(1);
+        ASSERT_FALSE(heroine->hits.empty());
+        EXPECT_EQ(heroine->hits[0].type, c.type);
+        EXPECT_EQ(heroine->hits[0].power, 100);
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace enemytest
