@@ -89,9 +89,9 @@ int ShadeSpan(const SpanSetup& k, const uint32_t* src, uint32_t* dst, int n) {
     }
 }
 
-// One stage output `src` for every pixel: Over as round((src * a + 128 +
-// d * (255 - a)) >> ...) with the source part formed once; the additive
-// kinds add `add` (the colour or its alpha-weighted form).
+// One stage output `src` for every pixel: Over with the source's part
+// (src * a + 128) formed once; the additive kinds add `add` (the colour, or
+// the colour weighed by its alpha).
 int ConstSpan(BlendKind kind, uint32_t src, uint32_t add, uint32_t* dst, int n) {
     constexpr int P = V::kPixels;
     const T zero = V::Zero(), opaque = V::Set32(0xFF000000u), magic = V::Set16(257);
