@@ -69,6 +69,7 @@ void CStageDataControl::Start() {
         heroine->X = kStartX;
         heroine->Y = kStartY;
     }
+    if (m_buildActors) m_buildActors(id);
 }
 
 // A pending switch, then the pit check (the camera comes with the stages).
@@ -98,6 +99,7 @@ void CStageDataControl::Enter() {
         effect.m_fadeTarget = 0;
         effect.m_fadeStep = -5;
         DeleteAllButPlayer();
+        if (m_buildActors) m_buildActors(id);
         if (game.m_player) game.m_player->X = 0;
         return;
     }
@@ -113,6 +115,7 @@ void CStageDataControl::Enter() {
     SetStageIds(id);
     if (IsBossRoom(id)) StopMusic();
     DeleteAllButPlayer();
+    if (m_buildActors) m_buildActors(id);
     if (CCharacter* heroine = game.m_player) {
         heroine->OnStageStart();
         heroine->X = 0;

@@ -34,6 +34,10 @@ public:
     int32_t GetCurrentStageId() const { return m_currentStageId; }
 
     int32_t m_requestedStage = 0;
+    // STAND-IN for the stages' maps: when set, called with the stage's id
+    // where a start or an enter builds the stage's actors (the tests give
+    // their stages floors through it).
+    void (*m_buildActors)(int32_t id) = nullptr;
 
 private:
     void CheckPit();

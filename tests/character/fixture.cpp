@@ -116,6 +116,7 @@ void World::TearDown() {
     Game().m_boss = nullptr;
     Game().m_stageControl.m_requestedStage = 0;
     Game().m_stageControl.SetStage(0);
+    Game().m_stageControl.m_buildActors = nullptr;
     g_soundEffectObserver = nullptr;
 }
 
@@ -169,6 +170,11 @@ CCharacter* World::AddCell(int32_t cell, int32_t column, int32_t row) {
 }
 
 void World::UseStage(int32_t id) { Game().m_stageControl.SetStage(id); }
+
+void World::StageFloor(int32_t id) {
+    const int32_t cell = id == 21 ? 0x4050 : id == 22 || id == 23 ? 0x4040 : 0x14020;
+    for (int32_t column = 3; column < 16; ++column) AddCell(cell, column, 11);
+}
 
 void World::PlayFrames(int n) {
     CGameMain& game = Game();

@@ -62,9 +62,15 @@ protected:
     // A block of the map cell: kind in the low 16 bits, bit 0x10000 half a
     // cell lower, 0x20000 half a cell to the right; placed at the cell's
     // centre as a stage builds it, and updated once.
-    CCharacter* AddCell(int32_t cell, int32_t column, int32_t row);
+    static CCharacter* AddCell(int32_t cell, int32_t column, int32_t row);
     // Makes the stage current without starting it (for its width).
     static void UseStage(int32_t id);
+    // The floor of a stage as its map would place it: row 11 of 0x4020 half
+    // a cell lower (top y 4200) in the parts and the plain's boss room, of
+    // 0x4050 (top 4200) in the forest's boss room, of 0x4040 (top 3880) in
+    // the houses. Made the stage switch's builder, it floors every stage
+    // started or entered.
+    static void StageFloor(int32_t id);
     // n play frames as the play state runs them: input, screens, both
     // lists, the stage switch with its pit check, the scene runner and the
     // screen effects.
