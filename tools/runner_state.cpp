@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "character/character.h"
 #include "engine/effect.h"
 #include "engine/my_input.h"
 #include "game/game_input_controller.h"
@@ -9,6 +10,7 @@
 #include "game/game_input_title_option.h"
 #include "game/game_main.h"
 #include "game/game_state_controller.h"
+#include "stage/event.h"
 #include "platform/headless/headless.h"
 #include "platform/image.h"
 #include "tools/runner_drawlist.h"
@@ -57,6 +59,13 @@ std::string ClearWords() {
     return std::to_string(words[0]) + "," + std::to_string(words[1]) + "," + std::to_string(words[2]);
 }
 
+// A value of the heroine (m_player), or "-" without her.
+template <class F>
+std::string OfHeroine(F value) {
+    const CCharacter* heroine = GetGameMain().m_player;
+    return heroine ? std::to_string(value(*heroine)) : std::string("-");
+}
+
 // The fields of a state line, in line order. Add new ones at the end.
 const StateField kStateFields[] = {
     {"frame", [] { return std::to_string(GetGameMain().m_frameCount); }},
@@ -73,6 +82,13 @@ const StateField kStateFields[] = {
     {"clear", ClearWords},
     {"fade", [] { return std::to_string(CEffect::GetInstance().m_fadeLevel); }},
     {"heroine", [] { return std::to_string(GetGameMain().m_heroine); }},
+    {"hstate", [] { return OfHeroine([](const CCharacter& h) { return h.State; }); }},
+    {"hx", [] { return OfHeroine([](const CCharacter& h) { return h.GetWorldX(); }); }},
+    {"hy", [] { return OfHeroine([](const CCharacter& h) { return h.GetWorldY(); }); }},
+    {"hhp", [] { return OfHeroine([](const CCharacter& h) { return h.Hp; }); }},
+    {"actors", [] { return std::to_string(GetGameMain().m_characters.Count); }},
+    {"scene", [] { return std::to_string(CEvent::GetInstance().GetSceneId()); }},
+    {"music", [] { return std::to_string(PlayingMusicSlot()); }},
 };
 
 bool WriteStateLine(const FrameContext& context) {

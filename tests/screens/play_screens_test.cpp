@@ -73,6 +73,49 @@ TEST(PlayScreens, StageSelectIsRefusedBeforeThePlainIsCleared) {
     EXPECT_EQ(run.Field(40, "screens"), "0:2");
 }
 
+// The plain's first stage with the stand-in heroine: she drops from (600,
+// 2000) into the pit, the continue screen follows 180 frames later over the
+// play going on, and a yes starts her again with one continue less.
+TEST(PlayScreens, TheHeroineFallsIntoThePitAndTheContinueScreenFollows) {
+    const uint32_t start = 96 + 145;
+    GameRun run = RunScript(Press(kTitleDecide - 1, "Z") + Press(95, "Z") + Press(480, "Z"), 490);
+    EXPECT_EQ(run.Field(start - 1, "hstate"), "-");  // the title has no heroine
+    EXPECT_EQ(run.Field(start - 1, "hx"), "-");
+    EXPECT_EQ(run.Field(start - 1, "actors"), "0");
+    EXPECT_EQ(run.Field(start, "hstate"), "220");
+    EXPECT_EQ(run.Field(start, "hx"), "600");
+    EXPECT_EQ(run.Field(start, "hy"), "2000");
+    EXPECT_EQ(run.Field(start, "hhp"), "800");
+    EXPECT_EQ(run.Field(start, "music"), "0");
+    EXPECT_EQ(run.Field(start + 1, "hstate"), "230");
+    EXPECT_GT(std::stoi(run.Field(start + 1, "hy")), 2000);
+    uint32_t pit = 0;
+    for (uint32_t f = start; f < 400 && pit == 0; ++f) {
+        if (run.Field(f, "hy") == "6400") pit = f;
+    }
+    ASSERT_NE(pit, 0u);
+    EXPECT_EQ(run.Field(pit - 1, "hstate"), "230");
+    EXPECT_LT(std::stoi(run.Field(pit - 1, "hy")), 6400);
+    EXPECT_EQ(run.Field(pit - 1, "music"), "0");
+    EXPECT_EQ(run.Field(pit, "hstate"), "120");
+    EXPECT_EQ(run.Field(pit, "hhp"), "0");
+    EXPECT_EQ(run.Field(pit, "music"), "-1");
+    EXPECT_EQ(run.Field(pit + 179, "screens"), "6:2");
+    EXPECT_EQ(run.Field(pit + 180, "screens"), "13:1");
+    EXPECT_EQ(run.Field(pit + 180, "hstate"), "121");
+    EXPECT_EQ(run.Field(pit + 180, "gamestate"), "6");
+    EXPECT_EQ(run.Field(pit + 190, "actors"), "1");
+    EXPECT_EQ(run.Field(pit + 190, "continues"), "3");
+    // Yes: a fresh heroine, who has had her first update in that frame.
+    EXPECT_EQ(run.Field(481, "screens"), "6:2");
+    EXPECT_EQ(run.Field(481, "continues"), "2");
+    EXPECT_EQ(run.Field(481, "hstate"), "230");
+    EXPECT_EQ(run.Field(481, "hx"), "600");
+    EXPECT_EQ(run.Field(481, "hy"), "2010");
+    EXPECT_EQ(run.Field(481, "hhp"), "800");
+    EXPECT_EQ(run.Field(481, "scene"), "0");
+}
+
 TEST(PlayScreens, PauseMenuConfirmationsAndBackToTheTitle) {
     const uint32_t start = 96 + 145;  // the stage starts (Luka)
     std::string s = Press(kTitleDecide - 1, "Z") + Press(95, "Z");
