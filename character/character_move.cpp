@@ -169,9 +169,8 @@ bool CCharacter::IsRider(const CCharacter* other) const {
 
 void CCharacter::CarryRiders(CCharacterList* list) {
     if (!list) return;
-    for (int32_t i = 1; i <= list->Count; ++i) {
-        CCharacter* a = list->GetAt(i);
-        if (a && IsRider(a)) a->Move(Vx, Vy);
+    for (CCharacterList::Walk w(*list); CCharacter* a = w.Next();) {
+        if (IsRider(a)) a->Move(Vx, Vy);
     }
 }
 

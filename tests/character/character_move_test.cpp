@@ -147,6 +147,26 @@ TEST_F(Movement, BacksOutOfWallsAndCeilings) {
     EXPECT_EQ(b->Vy, 0);
 }
 
+// A moving solid carries the actors of a list that stand on it, and only
+// those.
+TEST_F(Movement, CarriesItsRiders) {
+    CCharacter* platform = Add(0x4010, 3200, kFloorY);
+    TestActor* rider = AddActor(3200, kStandY);
+    TestActor* beside = AddActor(4400, kStandY);
+    TestActor* above = AddActor(3200, kStandY - 100);
+    CCharacterList riders;
+    for (CCharacter* a : {static_cast<CCharacter*>(rider), static_cast<CCharacter*>(beside),
+                          static_cast<CCharacter*>(above)}) {
+        riders.AddTail(a);
+    }
+    platform->Vx = 50;
+    platform->CarryRiders(&riders);
+    EXPECT_EQ(rider->X, 3250);
+    EXPECT_EQ(beside->X, 4400);
+    EXPECT_EQ(above->X, 3200);
+    platform->CarryRiders(nullptr);
+}
+
 TEST_F(Movement, EmptyBodiesPassThrough) {
     Floor();
     TestActor* thin = AddActor(0, kStandY, ROW_THIN);
