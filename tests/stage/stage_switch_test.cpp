@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "character/character_factory.h"
@@ -61,6 +62,7 @@ protected:
         Game().m_characters2.DeleteAll();
         Control().SetStage(0);
         Control().m_requestedStage = 0;
+        g_soundEffectObserver = nullptr;
         std::filesystem::remove_all(m_folder);
     }
     static CGameMain& Game() { return GetGameMain(); }
@@ -106,6 +108,7 @@ TEST_F(StageSwitch, StartEmptiesTheListsAndBuildsTheHeroine) {
     Game().m_boss = Game().m_characters.GetAt(1);
     Control().SetStage(19);
     Control().Start();
+    EXPECT_EQ(PlayingMusicSlot(), 1);  // the forest's music
     EXPECT_EQ(Game().m_stageId, 19);
     EXPECT_EQ(Game().m_continuePointId, 19);
     EXPECT_EQ(Game().m_areaStartId, 17);
@@ -126,6 +129,19 @@ TEST_F(StageSwitch, StartEmptiesTheListsAndBuildsTheHeroine) {
     EXPECT_EQ(Game().m_player->Y, 2000);
 }
 
+// The parts play their area's music from the start, the boss rooms none.
+TEST_F(StageSwitch, StartMusic) {
+    struct Case {
+        int32_t stage, music;
+    } cases[] = {{1, 0}, {4, 0}, {17, 1}, {33, 2}, {36, 2}, {5, -1}, {21, -1}, {37, -1}};
+    for (const Case& c : cases) {
+        PlayMusic(3);
+        Control().SetStage(c.stage);
+        Control().Start();
+        EXPECT_EQ(PlayingMusicSlot(), c.music) << c.stage;
+    }
+}
+
 TEST_F(StageSwitch, EnteringAPartOrABossRoomKeepsOnlyHer) {
     struct Case {
         int32_t target, areaStart;
@@ -133,6 +149,7 @@ TEST_F(StageSwitch, EnteringAPartOrABossRoomKeepsOnlyHer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         Heroine* her = Stage(c.target - 1, c.target - 1);
+        PlayMusic(AreaStartOf(c.target) / 16);
         Control().RequestStage(c.target);
         Control().RequestStage(c.target);  // the later request of a frame wins; one switch
         Control().Update();
@@ -147,6 +164,8 @@ TEST_F(StageSwitch, EnteringAPartOrABossRoomKeepsOnlyHer) {
         EXPECT_EQ(her->X, 0);
         EXPECT_EQ(her->Y, 2500);
         EXPECT_EQ(her->stageStarts, 1);
+        // The parts' music goes on; a boss room is silent.
+        EXPECT_EQ(PlayingMusicSlot(), IsBossRoom(c.target) ? -1 : AreaStartOf(c.target) / 16);
         Control().Update();  // nothing pending: no second switch
         EXPECT_EQ(her->stageStarts, 1);
         Game().m_characters.DeleteAll();
@@ -158,6 +177,7 @@ TEST_F(StageSwitch, EnteringAHouseFadesInAndKeepsTheStageIds) {
     for (int32_t house : {22, 23}) {
         SCOPED_TRACE(house);
         Heroine* her = Stage(19, 19);
+        PlayMusic(1);
         Control().Leave();
         Control().SetStage(house);
         Control().Enter();
@@ -172,6 +192,7 @@ TEST_F(StageSwitch, EnteringAHouseFadesInAndKeepsTheStageIds) {
         EXPECT_EQ(Game().m_characters2.Count, 1);
         EXPECT_EQ(her->X, 0);
         EXPECT_EQ(her->stageStarts, 0);
+        EXPECT_EQ(PlayingMusicSlot(), 1);
         Game().m_characters.DeleteAll();
         Game().m_characters2.RemoveAll();
     }
@@ -190,6 +211,7 @@ TEST_F(StageSwitch, TheRoomsClearTheArea) {
         CGameInputController::GetInstance().Start(ScreenId::Main);
         Control().Clear();
         EXPECT_EQ(her->ControlFlag, 0);
+        EXPECT_EQ(PlayingMusicSlot(), 5);  // the stage-clear music
         EXPECT_EQ(Game().m_clearFlags[c.word], c.after);
         EXPECT_EQ(CGameInputController::GetInstance().GetTopmost(), CGameInput::ScreenObject(ScreenId::StageClear));
         Game().m_characters.DeleteAll();
@@ -212,7 +234,11 @@ TEST_F(StageSwitch, ThePitTakesHerHitPointsOnceAndPinsHer) {
     EXPECT_EQ(her->Hp, 100);
     EXPECT_EQ(her->changes, 0);
     her->Y = 6400;
+    static std::vector<int32_t> sounds;
+    sounds.clear();
+    g_soundEffectObserver = [](int32_t id) { sounds.push_back(id); };
     Control().Update();
+    EXPECT_EQ(sounds, std::vector<int32_t>{18});
     EXPECT_EQ(her->Hp, 0);
     EXPECT_EQ(her->State, STATE_PIT);
     EXPECT_EQ(her->Y, 6400);
@@ -228,6 +254,8 @@ TEST_F(StageSwitch, ThePitTakesHerHitPointsOnceAndPinsHer) {
     Control().Update();
     EXPECT_EQ(her->State, STATE_PIT);
     EXPECT_EQ(her->changes, 1);
+    EXPECT_EQ(sounds, std::vector<int32_t>{18});  // no sound without hit points
+    g_soundEffectObserver = nullptr;
 }
 
 TEST_F(StageSwitch, ThePitCheckFollowsAPendingSwitch) {
