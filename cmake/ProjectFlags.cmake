@@ -15,6 +15,11 @@ if(TQ2_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # The files of AVX2 code enable it with GCC's target pragma, which clang does
+  # not take: clang compiles them for AVX2 whole (their callers still ask the
+  # processor before calling them).
+  file(GLOB avx2_sources ${CMAKE_SOURCE_DIR}/*/*_avx2.cpp)
+  set_source_files_properties(${avx2_sources} PROPERTIES COMPILE_OPTIONS -mavx2)
 endif()
 
 function(tq2_project_flags target)
