@@ -192,7 +192,18 @@ void ShadeSpan(const Shading& sh, const uint32_t* src, uint32_t* dst, int n) {
         if (g_vectorLevel >= 2) i = avx2::ShadeSpan(sh.setup, src, dst, n);
 #endif
 #if defined(__SSE2__)
-        if (g_vectorLevel >= 1) i += sse2::ShadeSpan(sh.setup, src + i, dst + i, n - i);
+        if (g_vectorLevel >= 1) {
+            i += sse2::ShadeSpan(sh.setup, src + i, dst + i, n - i);
+            // The last pixels through the same loop, padded to a whole vector.
+            if (i < n) {
+                uint32_t texels[4] = {}, pixels[4] = {};
+                std::copy(src + i, src + n, texels);
+                std::copy(dst + i, dst + n, pixels);
+                sse2::ShadeSpan(sh.setup, texels, pixels, 4);
+                std::copy(pixels, pixels + (n - i), dst + i);
+                i = n;
+            }
+        }
 #endif
     }
     const RenderStates& s = *sh.states;
@@ -219,7 +230,16 @@ void BlendConstSpan(const RenderStates& s, BlendKind kind, uint32_t src, uint32_
         if (g_vectorLevel >= 2) i = avx2::ConstSpan(kind, src, add, dst, n);
 #endif
 #if defined(__SSE2__)
-        if (g_vectorLevel >= 1) i += sse2::ConstSpan(kind, src, add, dst + i, n - i);
+        if (g_vectorLevel >= 1) {
+            i += sse2::ConstSpan(kind, src, add, dst + i, n - i);
+            if (i < n) {  // the last pixels padded to a whole vector
+                uint32_t pixels[4] = {};
+                std::copy(dst + i, dst + n, pixels);
+                sse2::ConstSpan(kind, src, add, pixels, 4);
+                std::copy(pixels, pixels + (n - i), dst + i);
+                i = n;
+            }
+        }
 #endif
     }
     for (; i < n; ++i) dst[i] = pixel::BlendPixel(s, src, dst[i]);
