@@ -1,6 +1,7 @@
 // The player base on the stand-in heroine: her set-up, the damage rule with
 // its defeat table, the defeat sequences from the blow to the continue
 // screen, and where she comes to rest.
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/game_input.h"
 #include "game/game_input_continue.h"
 #include "game/game_input_controller.h"
+#include "game/lifebar_controller.h"
 #include "platform/headless/headless.h"
 #include "stage/event.h"
 
@@ -232,6 +234,72 @@ INSTANTIATE_TEST_SUITE_P(Table, Damage, ::testing::Combine(::testing::ValuesIn(k
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == 1 ? "_fromLeft" : "_fromRight");
                          });
+
+// --- particles -------------------------------------------------------------------------------
+
+// One update in each state that sprays: how many particles, of which state,
+// where, and how long they last (facing right, on the floor).
+TEST_F(Player, TheSequencesSprayTheirParticles) {
+    struct Case {
+        int32_t state, count, particle, x1, x2, y1, y2, d1, d2;
+    } cases[] = {
+        {152, 10, 330, 0, 30, 20, 30, 4, 14},       {157, 5, 330, -30, -20, 250, 310, 2, 7},
+        {170, 20, 330, 0, 30, 300, 340, 4, 14},     {173, 10, 330, 0, 30, 300, 340, 4, 14},
+        {531, 8, 350, 60, 60, 50, 50, 3, 13},       {536, 8, 350, 40, 40, 260, 320, 3, 13},
+        {561, 10, 330, 100, 100, -80, 299, 2, 5},   {572, 5, 330, -180, -170, 160, 310, 2, 7},
+        {580, 6, 330, 20, 180, 90, 100, 4, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        TearDown();
+        Floor();
+        CCharacterPlayer* h = AddHeroine(1, 3200, 3000);
+        PlayFrames(40);
+        h->Facing = 1;
+        h->State = c.state;
+        h->StateTimer = 0;
+        h->FrameCounter = 0;
+        const int32_t x = h->X, y = h->Y, before = List().Count;
+        h->Update();
+        EXPECT_EQ(List().Count, before + c.count);
+        for (int i = before + 1; i <= List().Count; ++i) {
+            const CCharacter* p = List().GetAt(i);
+            EXPECT_EQ(p->State, c.particle);
+            EXPECT_EQ(p->Facing, 1);
+            EXPECT_TRUE(p->X >= x + c.x1 && p->X <= x + c.x2) << p->X - x;
+            EXPECT_TRUE(p->Y >= y + c.y1 && p->Y <= y + c.y2) << p->Y - y;
+            const int32_t d = p->CurrentRow().StateDuration;
+            EXPECT_TRUE(d >= c.d1 && d <= c.d2) << d;
+            if (c.state == 561) {
+                // The shower's height and direction come from one angle.
+                constexpr double kPi = 3.14159265358979323846;
+                const double a = (p->Y - y + 80) * kPi / 1520;
+                EXPECT_EQ(p->Vx, static_cast<int32_t>(std::sin(a) * 60));
+                EXPECT_EQ(p->Vy, static_cast<int32_t>(-std::cos(a) * 60));
+            }
+        }
+    }
+}
+
+// --- the boss bar ------------------------------------------------------------------------------
+
+TEST_F(Player, ABossBarForgetsItsBossWhenTheBossIsDeleted) {
+    TestActor* boss = AddActor(3000, 3000);
+    boss->Kind = 0x1100;
+    boss->Hp = boss->MaxHp = 500;
+    CLifebarController& bars = CLifebarController::GetInstance();
+    bars.SetBossBar(boss);
+    ASSERT_NE(bars.m_bossBar, nullptr);
+    EXPECT_EQ(bars.m_bossBar->m_target, boss);
+    bars.Update();
+    List().DeleteAll();
+    EXPECT_EQ(bars.m_bossBar->m_target, nullptr);
+    // Updated and drawn afterwards (under the clear banner) it reads nothing
+    // of the deleted boss; the sanitizer build would see it.
+    bars.Update();
+    bars.Draw();
+    bars.SetBossBar(nullptr);
+}
 
 // --- the defeats --------------------------------------------------------------------------
 
