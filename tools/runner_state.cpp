@@ -89,6 +89,10 @@ const StateField kStateFields[] = {
     {"actors", [] { return std::to_string(GetGameMain().m_characters.Count); }},
     {"scene", [] { return std::to_string(CEvent::GetInstance().GetSceneId()); }},
     {"music", [] { return std::to_string(PlayingMusicSlot()); }},
+    {"hfacing", [] { return OfHeroine([](const CCharacter& h) { return h.Facing; }); }},
+    {"hvx", [] { return OfHeroine([](const CCharacter& h) { return h.Vx; }); }},
+    {"hvy", [] { return OfHeroine([](const CCharacter& h) { return h.Vy; }); }},
+    {"hcontrol", [] { return OfHeroine([](const CCharacter& h) { return int{h.ControlFlag}; }); }},
 };
 
 bool WriteStateLine(const FrameContext& context) {

@@ -116,6 +116,24 @@ TEST(PlayScreens, TheHeroineFallsIntoThePitAndTheContinueScreenFollows) {
     EXPECT_EQ(run.Field(481, "scene"), "0");
 }
 
+// Ironclaw chosen: her facing, speed and control flag in the state lines
+// from the stage's start on, as she drops from (600, 2000).
+TEST(PlayScreens, TheStateLinesFollowIronclaw) {
+    const uint32_t start = 96 + 145;
+    GameRun run = RunScript(Press(kTitleDecide - 1, "Z") + Press(80, "Right") + Press(95, "Z"), start + 3);
+    for (const char* field : {"hfacing", "hvx", "hvy", "hcontrol"}) EXPECT_EQ(run.Field(start - 1, field), "-");
+    EXPECT_EQ(run.Field(start, "hstate"), "220");
+    EXPECT_EQ(run.Field(start, "hhp"), "1250");
+    EXPECT_EQ(run.Field(start, "hfacing"), "1");
+    EXPECT_EQ(run.Field(start, "hvx"), "0");
+    EXPECT_EQ(run.Field(start, "hvy"), "0");
+    EXPECT_EQ(run.Field(start, "hcontrol"), "1");
+    EXPECT_EQ(run.Field(start + 1, "hstate"), "280");
+    EXPECT_EQ(run.Field(start + 1, "hvy"), "10");
+    EXPECT_EQ(run.Field(start + 2, "hvy"), "20");
+    EXPECT_EQ(run.Field(start + 2, "hy"), "2030");
+}
+
 TEST(PlayScreens, PauseMenuConfirmationsAndBackToTheTitle) {
     const uint32_t start = 96 + 145;  // the stage starts (Luka)
     std::string s = Press(kTitleDecide - 1, "Z") + Press(95, "Z");
