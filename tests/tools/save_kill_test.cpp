@@ -27,8 +27,10 @@ std::string Press(uint32_t frame, const char* key) {
 }
 
 // From the title into the options, then every 110 frames: the difficulty one
-// step left, out with X (a save), back in with Z.
-constexpr int kCycles = 200;
+// step left, out with X (a save), back in with Z. The script lasts far longer
+// than the kill window, so that no run ends before its kill on a busy machine
+// (the start-up measured at the beginning may be slower than a later one).
+constexpr int kCycles = 2000;
 constexpr uint32_t kFrames = 40 + 110 * kCycles;
 std::string SavingScript() {
     std::string s = Press(24, "Down") + Press(30, "Down") + Press(40, "Z");
