@@ -32,7 +32,10 @@ const char* const kLayers[3] = {"terrain", "background", "enemies"};
 
 std::string Where(const std::string& file, int line, int column = 0) {
     std::string w = file + ":" + std::to_string(line);
-    if (column > 0) w += ":" + std::to_string(column);
+    if (column > 0) {
+        w += ':';
+        w += std::to_string(column);
+    }
     return w;
 }
 
