@@ -14,6 +14,7 @@
 #include "enemy/character_spider.h"
 #include "enemy/character_trap.h"
 #include "heroine/character_ironclaw.h"
+#include "heroine/character_mimi.h"
 
 namespace {
 
@@ -66,10 +67,10 @@ CCharacter* Tile(CharacterKind kind) {
 // class adds its rows where its kinds stand below.
 // clang-format off
 const KindRange kKinds[] = {
-    // 1-3: the heroines. STAND-IN for Luka (1) and Mimi (3) until their own classes come.
+    // 1-3: the heroines. STAND-IN for Luka (1) until her own class comes.
     {1, 1, [](CharacterKind k) -> CCharacter* { return new CCharacterStandInHeroine(k); }},
     {2, 2, [](CharacterKind) -> CCharacter* { return new CCharacterIronclaw; }},
-    {3, 3, [](CharacterKind k) -> CCharacter* { return new CCharacterStandInHeroine(k); }},
+    {3, 3, [](CharacterKind) -> CCharacter* { return new CCharacterMimi; }},
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
     {0x1011, 0x1012, MakeEnemy<CCharacterBird>},
     {0x1041, 0x1042, MakeEnemy<CCharacterFrog>},

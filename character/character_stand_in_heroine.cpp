@@ -1,8 +1,6 @@
 // STAND-IN heroine: see character_stand_in_heroine.h.
 #include "character/character_stand_in_heroine.h"
 
-#include <array>
-
 #include "engine/my_input.h"
 
 namespace {
@@ -12,34 +10,28 @@ constexpr int32_t kStand = 230;
 struct HeroineValues {
     int32_t hp, jumpFallCap, frictionStep;
 };
-constexpr HeroineValues kValues[2] = {{800, 170, 20}, {1000, 180, 20}};
-
-// Luka 0, Mimi 1.
-int32_t Index(int32_t heroine) { return heroine == 3 ? 1 : 0; }
+constexpr HeroineValues kLuka = {800, 170, 20};
 
 }  // namespace
 
 const CMotionTable& CCharacterStandInHeroine::SharedMotionTable(int32_t heroine) {
-    static const std::array<CMotionTable, 2> tables = [] {
-        auto build = [](int32_t h) {
-            CMotionTable t = BuildHeroineMotionTable(h, nullptr, &kStandInHeroineMotionSource);
-            // Her one figure on every row whose picture is hers.
-            const CCharacterMotion figure = t.Row(kStand + h - 1);
-            for (int32_t row = 0; row < t.RowCount(); ++row) {
-                if (!t.IsWritten(row) || !IsHeroinePictureRow(row) || row == STATE_NEUTRAL) continue;
-                CCharacterMotion m = t.Row(row);
-                TakePicture(m, figure);
-                t.Write(row, m);
-            }
-            return t;
-        };
-        return std::array<CMotionTable, 2>{build(1), build(3)};
+    static const CMotionTable table = [heroine] {
+        CMotionTable t = BuildHeroineMotionTable(heroine, nullptr, &kStandInHeroineMotionSource);
+        // Her one figure on every row whose picture is hers.
+        const CCharacterMotion figure = t.Row(kStand);
+        for (int32_t row = 0; row < t.RowCount(); ++row) {
+            if (!t.IsWritten(row) || !IsHeroinePictureRow(row) || row == STATE_NEUTRAL) continue;
+            CCharacterMotion m = t.Row(row);
+            TakePicture(m, figure);
+            t.Write(row, m);
+        }
+        return t;
     }();
-    return tables[Index(heroine)];
+    return table;
 }
 
 CCharacterStandInHeroine::CCharacterStandInHeroine(int32_t heroine) {
-    const HeroineValues& v = kValues[Index(heroine)];
+    const HeroineValues& v = kLuka;
     Kind = heroine;
     MotionTable = CMotionTableRef(&SharedMotionTable(heroine));
     ControlFlag = 1;

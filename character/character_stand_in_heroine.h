@@ -1,5 +1,5 @@
 #pragma once
-// STAND-IN for Luka and Mimi (kinds 1 and 3) until their own classes come:
+// STAND-IN for Luka (kind 1) until her own class comes:
 // the player base with a heroine's constructor values, her per-frame
 // skeleton and routing, a standing state 230 with gravity and the hurt row
 // 20. No moves; every row shows one figure in her first body slot.
@@ -7,7 +7,7 @@
 
 class CCharacterStandInHeroine : public CCharacterPlayer {
 public:
-    // HeroineId 1 Luka or 3 Mimi.
+    // HeroineId 1, Luka.
     explicit CCharacterStandInHeroine(int32_t heroine);
 
     void DoAction() override;

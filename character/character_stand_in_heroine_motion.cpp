@@ -1,8 +1,7 @@
 // STAND-IN heroine's own rows: her standing row 230, the blank first row 220
 // and the hurt row 20, which leads back to 220. Her one figure sits in her
-// first body slot: Luka's (14) in row 230; row 232, never entered, only
-// carries Mimi's (226), which her table copies into every row with a
-// heroine's picture.
+// first body slot (Luka's, 14) in row 230, which her table copies into every
+// row with a heroine's picture.
 #include "character/motion_tables.h"
 
 namespace {
@@ -11,7 +10,6 @@ namespace {
 // row, sheet x, y, sprite L, R, T, B, solid (6), body (4), attack (4), hurt (4), next motion, next state, ticks, duration, slot
 const MotionRowSource kRows[] = {
     { 230, {32, 34, -32, 31, -34, 29, 0, 0, 0, 0, 0, 0, -120, 120, -200, 289, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, 999, 999, 14}},  // stands
-    { 232, {32, 34, -32, 31, -34, 29, 0, 0, 0, 0, 0, 0, -120, 120, -200, 289, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, 999, 999, 226}},  // Mimi's figure
     { 220, {32, 34, -32, 31, -34, 29, 0, 0, 0, 0, 0, 0, -120, 120, -200, 289, 0, 0, 0, 0, 0, 0, 0, 0, 220, 220, 1, 1, 1}},  // before her first update
     {  20, {32, 34, -32, 31, -34, 29, 0, 0, 0, 0, 0, 0, -120, 120, -200, 289, 0, 0, 0, 0, 0, 0, 0, 0, -1, 220, 999, 20, 14}},  // hurt
 };

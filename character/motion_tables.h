@@ -40,6 +40,7 @@
     FAMILY(kMagicCreatureMotionSource, 0xFFE080FF, "enemy/character_magic_creature_motion.cpp") \
     FAMILY(kTrapMotionSource,   0xFFC8C8C8, "enemy/character_trap_motion.cpp") \
     FAMILY(kIronclawMotionSource, 0xFFFF9020, "heroine/character_ironclaw_motion.cpp") \
+    FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \
 
 // clang-format on
 

@@ -161,25 +161,11 @@ void CCharacterIronclaw::OnStateEntered() {
 }
 
 // The swing picture follows her through the strike and goes with it.
-void CCharacterIronclaw::SpawnSwing() {
-    CCharacter* swing = CreateCharacter(0x2000);
-    if (!swing) return;
-    swing->ChildList(1).AddTail(this);
-    GetGameMain().m_characters.AddTail(swing);
-    swing->ChangeState(kSwingEffect);
-    swing->X = X;
-    swing->Y = Y;
-    swing->Facing = Facing;
-    swing->ParallaxLayer = ParallaxLayer;
-    swing->DrawLayer = DrawLayer + 1;
-}
+void CCharacterIronclaw::SpawnSwing() { SpawnAttackObject(*this, kSwingEffect); }
 
 void CCharacterIronclaw::SceneParticles(int32_t state) {
     const int32_t f = Facing;
-    auto pair = [&](int32_t first, int32_t second, int32_t x, int32_t y) {
-        SpawnRandomActor4(first, f, x, x, y, y, 10 * f, 10 * f, -40, -40);
-        SpawnRandomActor4(second, f, x, x, y, y, -10 * f, -10 * f, -40, -40);
-    };
+    auto pair = [&](int32_t first, int32_t second, int32_t x, int32_t y) { ThrowParticlePair(*this, first, second, x, y); };
     switch (state) {
         case 529: {
             PlaySoundEffect(SOUND_SCENE);

@@ -1,5 +1,6 @@
 #include "heroine/heroine_rules.h"
 
+#include "character/character_factory.h"
 #include "character/character_list.h"
 #include "engine/effect.h"
 #include "game/game_main.h"
@@ -111,6 +112,26 @@ CCharacter* StrikeWithFeedback(CCharacter& h, AttackType type, int32_t power) {
     CCharacter* hit = Strike(h, type, power);
     if (hit) HitFeedback(h);
     return hit;
+}
+
+CCharacter* SpawnAttackObject(CCharacter& h, int32_t state) {
+    CCharacter* object = CreateCharacter(0x2000);
+    if (!object) return nullptr;
+    object->ChildList(1).AddTail(&h);
+    GetGameMain().m_characters.AddTail(object);
+    object->ChangeState(state);
+    object->X = h.X;
+    object->Y = h.Y;
+    object->Facing = h.Facing;
+    object->ParallaxLayer = h.ParallaxLayer;
+    object->DrawLayer = h.DrawLayer + 1;
+    return object;
+}
+
+void ThrowParticlePair(CCharacter& h, int32_t first, int32_t second, int32_t x, int32_t y) {
+    const int32_t f = h.Facing;
+    SpawnRandomActor4(first, f, x, x, y, y, 10 * f, 10 * f, -40, -40);
+    SpawnRandomActor4(second, f, x, x, y, y, -10 * f, -10 * f, -40, -40);
 }
 
 void DefeatSceneParticles(CCharacter& h, int32_t first, std::initializer_list<int32_t> effectStates) {

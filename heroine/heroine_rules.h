@@ -122,6 +122,15 @@ void HitFeedback(CCharacter& h);
 // A strike that gives the ordinary feedback when it lands.
 CCharacter* StrikeWithFeedback(CCharacter& h, AttackType type, int32_t power);
 
+// --- attack objects and particles ---
+// An attack object (kind 0x2000) in the given state that follows her: an
+// owner list holding her, appended to the main list, her position, facing
+// and parallax layer, drawn just above her. Null when none could be made.
+CCharacter* SpawnAttackObject(CCharacter& h, int32_t state);
+// The two particles of a defeat-scene step at (x, y): the first thrown
+// forwards, the second backwards, both up at 40.
+void ThrowParticlePair(CCharacter& h, int32_t first, int32_t second, int32_t x, int32_t y);
+
 // --- the defeat scenes 500 and 510 ---
 // In the scene's first two rows (first, first + 1), one particle at each of
 // the state timers 60, 120, ... of the given effect states, at her position,

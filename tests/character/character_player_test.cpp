@@ -43,7 +43,7 @@ protected:
 TEST_F(Player, StandInHeroinesCarryTheHeroineValuesAndStandAfterTheirFirstUpdate) {
     struct Case {
         int32_t kind, hp, jumpFallCap, friction, slot;
-    } cases[] = {{1, 800, 170, 20, 14}, {3, 1000, 180, 20, 226}};
+    } cases[] = {{1, 800, 170, 20, 14}};
     Floor();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

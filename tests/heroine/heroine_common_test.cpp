@@ -14,6 +14,7 @@ namespace {
 const std::map<int32_t, std::vector<int32_t>> kSceneParticles = {
     {0, {10, 11, 12, 13}},
     {2, {60, 61, 62, 63, 64}},
+    {3, {110, 111, 112, 113}},
 };
 
 class HeroineCommon : public HeroineWorld, public ::testing::WithParamInterface<int32_t> {
@@ -146,7 +147,7 @@ std::string HeroineName(const ::testing::TestParamInfo<int32_t>& info) {
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroines, HeroineCommon, ::testing::Values(0, 2), HeroineName);
+INSTANTIATE_TEST_SUITE_P(Heroines, HeroineCommon, ::testing::Values(0, 2, 3), HeroineName);
 
 }  // namespace
 }  // namespace heroine_test

@@ -193,6 +193,34 @@ void HeroineWorld::ReleaseAll() {
         Release(row);
 }
 
+std::string Describe(const std::vector<Entered>& list) {
+    std::string s;
+    for (const Entered& e : list) s += std::to_string(e.at) + ":" + std::to_string(e.state) + " ";
+    return s;
+}
+
+std::vector<Key> Tap(std::initializer_list<InputRow> rows) {
+    std::vector<Key> keys;
+    for (InputRow r : rows) {
+        keys.push_back({1, r, true});
+        keys.push_back({3, r, false});
+    }
+    return keys;
+}
+
+std::vector<Entered> HeroineWorld::Run(CCharacter* h, const std::vector<Key>& keys, int updates) {
+    std::vector<Entered> entered;
+    for (int u = 1; u <= updates; ++u) {
+        for (const Key& k : keys) {
+            if (k.at == u) Hold(k.row, k.down);
+        }
+        const int32_t before = h->State;
+        Frame();
+        if (h->EntryMark == h->State || (h->StateTimer == 0 && h->State != before)) entered.push_back({u, h->State});
+    }
+    return entered;
+}
+
 void HeroineWorld::Frame() {
     GetMyInput().Update();
     List().UpdateAll();

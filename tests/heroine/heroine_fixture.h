@@ -6,6 +6,8 @@
 // does not write.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "character/character_player.h"
@@ -78,6 +80,27 @@ public:
     int32_t refills = 0;
 };
 
+// A key change before update `at` (1 = the first update of a run).
+struct Key {
+    int at;
+    InputRow row;
+    bool down;
+};
+
+// A state entered in update `at` of a run.
+struct Entered {
+    int at;
+    int32_t state;
+    bool operator==(const Entered&) const = default;
+};
+std::string Describe(const std::vector<Entered>& list);
+
+// A press of the buttons (with directions) at update 1, let go at update 3.
+std::vector<Key> Tap(std::initializer_list<InputRow> rows);
+
+constexpr InputRow U = InputRow::Up, D = InputRow::Down, L = InputRow::Left, R = InputRow::Right;
+constexpr InputRow B1 = InputRow::Button1, B2 = InputRow::Button2, B3 = InputRow::Button3;
+
 class HeroineWorld : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -100,6 +123,10 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
+    // Runs the keys over `updates` updates; the states entered, each with the
+    // update that entered it (a state change resets the state timer or
+    // leaves an entry mark; a row switch within a state does neither).
+    std::vector<Entered> Run(CCharacter* h, const std::vector<Key>& keys, int updates);
     int32_t FrameNumber() const { return static_cast<int32_t>(Game().m_frameCount); }
     // The actors of the main list of the given kind and state range.
     static int CountActors(CharacterKind kind, int32_t lo, int32_t hi);

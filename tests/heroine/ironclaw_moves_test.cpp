@@ -1,8 +1,6 @@
 // Ironclaw's moves: for each start and input, the states she enters and the
 // update in which each is entered, over every check of her chains and every
 // way out of her handlers.
-#include <string>
-
 #include "heroine/character_ironclaw.h"
 #include "heroine_fixture.h"
 
@@ -11,25 +9,6 @@ namespace {
 
 enum class Start { Ground, Air };
 
-// A key change before update `at` (1 = the first update of the case).
-struct Key {
-    int at;
-    InputRow row;
-    bool down;
-};
-
-struct Entered {
-    int at;
-    int32_t state;
-    bool operator==(const Entered&) const = default;
-};
-
-std::string Describe(const std::vector<Entered>& list) {
-    std::string s;
-    for (const Entered& e : list) s += std::to_string(e.at) + ":" + std::to_string(e.state) + " ";
-    return s;
-}
-
 class IronclawMoves : public HeroineWorld {
 protected:
     CCharacterIronclaw* Begin(Start start) {
@@ -37,37 +16,7 @@ protected:
         Frames(start == Start::Ground ? 10 : 3);
         return h;
     }
-
-    // Runs the keys over `updates` updates; the states entered, each with the
-    // update that entered it (a state change resets the state timer or
-    // leaves an entry mark; a row switch within a state does neither).
-    std::vector<Entered> Run(CCharacterIronclaw* h, const std::vector<Key>& keys, int updates) {
-        std::vector<Entered> entered;
-        for (int u = 1; u <= updates; ++u) {
-            for (const Key& k : keys) {
-                if (k.at == u) Hold(k.row, k.down);
-            }
-            const int32_t before = h->State;
-            Frame();
-            if (h->EntryMark == h->State || (h->StateTimer == 0 && h->State != before))
-                entered.push_back({u, h->State});
-        }
-        return entered;
-    }
 };
-
-constexpr InputRow U = InputRow::Up, D = InputRow::Down, L = InputRow::Left, R = InputRow::Right;
-constexpr InputRow B1 = InputRow::Button1, B2 = InputRow::Button2, B3 = InputRow::Button3;
-
-// A press of the button (with directions) at update 1, let go at update 3.
-std::vector<Key> Tap(std::initializer_list<InputRow> rows) {
-    std::vector<Key> keys;
-    for (InputRow r : rows) {
-        keys.push_back({1, r, true});
-        keys.push_back({3, r, false});
-    }
-    return keys;
-}
 
 TEST_F(IronclawMoves, ChainsAndWaysOut) {
     struct Case {

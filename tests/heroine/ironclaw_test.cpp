@@ -11,9 +11,6 @@
 namespace heroine_test {
 namespace {
 
-constexpr InputRow U = InputRow::Up, D = InputRow::Down, L = InputRow::Left, R = InputRow::Right;
-constexpr InputRow B1 = InputRow::Button1, B2 = InputRow::Button2, B3 = InputRow::Button3;
-
 struct Sample {
     int32_t x, y, state;
 };
