@@ -6,6 +6,7 @@
 #include "character/character_effect.h"
 #include "character/character_stage_object.h"
 #include "character/character_stand_in_heroine.h"
+#include "enemy/character_archer.h"
 #include "enemy/character_bird.h"
 #include "enemy/character_frog.h"
 #include "enemy/character_imp.h"
@@ -73,6 +74,7 @@ const KindRange kKinds[] = {
     {3, 3, [](CharacterKind) -> CCharacter* { return new CCharacterMimi; }},
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
     {0x1011, 0x1012, MakeEnemy<CCharacterBird>},
+    {0x1031, 0x1036, MakeEnemy<CCharacterArcher>},
     {0x1041, 0x1042, MakeEnemy<CCharacterFrog>},
     {0x1081, 0x1082, MakeEnemy<CCharacterSpider>},
     {0x1091, 0x1092, MakeEnemy<CCharacterMomonga>},

@@ -39,6 +39,7 @@
     FAMILY(kImpMotionSource,    0xFFFF7070, "enemy/character_imp_motion.cpp") \
     FAMILY(kMagicCreatureMotionSource, 0xFFE080FF, "enemy/character_magic_creature_motion.cpp") \
     FAMILY(kTrapMotionSource,   0xFFC8C8C8, "enemy/character_trap_motion.cpp") \
+    FAMILY(kArcherMotionSource, 0xFF50A048, "enemy/character_archer_motion.cpp") \
     FAMILY(kIronclawMotionSource, 0xFFFF9020, "heroine/character_ironclaw_motion.cpp") \
     FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \
 
