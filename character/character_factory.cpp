@@ -5,7 +5,6 @@
 #include "character/character_block.h"
 #include "character/character_effect.h"
 #include "character/character_stage_object.h"
-#include "character/character_stand_in_heroine.h"
 #include "enemy/character_archer.h"
 #include "enemy/character_bird.h"
 #include "enemy/character_frog.h"
@@ -16,6 +15,7 @@
 #include "enemy/character_trap.h"
 #include "heroine/character_ironclaw.h"
 #include "heroine/character_mimi.h"
+#include "heroine/character_luka.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ CCharacter* Tile(CharacterKind kind) {
 // class adds its rows where its kinds stand below.
 // clang-format off
 const KindRange kKinds[] = {
-    // 1-3: the heroines. STAND-IN for Luka (1) until her own class comes.
-    {1, 1, [](CharacterKind k) -> CCharacter* { return new CCharacterStandInHeroine(k); }},
+    // 1-3: the heroines.
+    {1, 1, [](CharacterKind) -> CCharacter* { return new CCharacterLuka; }},
     {2, 2, [](CharacterKind) -> CCharacter* { return new CCharacterIronclaw; }},
     {3, 3, [](CharacterKind) -> CCharacter* { return new CCharacterMimi; }},
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.

@@ -31,7 +31,6 @@
     FAMILY(kBackgroundMotionSource, 0xFF70A0E0, "character/character_background_motion.cpp") \
     FAMILY(kAttackEffectMotionSource, 0xFF60C0FF, "character/character_attack_effect_motion.cpp") \
     FAMILY(kPlayerMotionSource, 0xFF9070E0, "character/character_player_motion.cpp") \
-    FAMILY(kStandInHeroineMotionSource, 0xFFFF80C0, "character/character_stand_in_heroine_motion.cpp") \
     FAMILY(kBirdMotionSource,   0xFF40E0C0, "enemy/character_bird_motion.cpp") \
     FAMILY(kFrogMotionSource,   0xFF70D070, "enemy/character_frog_motion.cpp") \
     FAMILY(kMomongaMotionSource, 0xFFC89060, "enemy/character_momonga_motion.cpp") \
@@ -41,6 +40,7 @@
     FAMILY(kTrapMotionSource,   0xFFC8C8C8, "enemy/character_trap_motion.cpp") \
     FAMILY(kArcherMotionSource, 0xFF50A048, "enemy/character_archer_motion.cpp") \
     FAMILY(kIronclawMotionSource, 0xFFFF9020, "heroine/character_ironclaw_motion.cpp") \
+    FAMILY(kLukaMotionSource,   0xFF4060FF, "heroine/character_luka_motion.cpp") \
     FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \
 
 // clang-format on

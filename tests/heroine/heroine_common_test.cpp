@@ -13,6 +13,7 @@ namespace {
 // timers 60, 120, ...
 const std::map<int32_t, std::vector<int32_t>> kSceneParticles = {
     {0, {10, 11, 12, 13}},
+    {1, {10, 11, 12, 13}},
     {2, {60, 61, 62, 63, 64}},
     {3, {110, 111, 112, 113}},
 };
@@ -147,7 +148,7 @@ std::string HeroineName(const ::testing::TestParamInfo<int32_t>& info) {
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroines, HeroineCommon, ::testing::Values(0, 2, 3), HeroineName);
+INSTANTIATE_TEST_SUITE_P(Heroines, HeroineCommon, ::testing::Values(0, 1, 2, 3), HeroineName);
 
 }  // namespace
 }  // namespace heroine_test
