@@ -73,8 +73,8 @@ TEST(PlayScreens, StageSelectIsRefusedBeforeThePlainIsCleared) {
     EXPECT_EQ(run.Field(40, "screens"), "0:2");
 }
 
-// The plain's first stage with the stand-in heroine: she drops from (600,
-// 2000) into the pit, the continue screen follows 180 frames later over the
+// The plain's first stage with Luka: she drops from (600, 2000), falling
+// (280-281), into the pit, the continue screen follows 180 frames later over the
 // play going on, and a yes starts her again with one continue less.
 TEST(PlayScreens, TheHeroineFallsIntoThePitAndTheContinueScreenFollows) {
     const uint32_t start = 96 + 145;
@@ -87,14 +87,14 @@ TEST(PlayScreens, TheHeroineFallsIntoThePitAndTheContinueScreenFollows) {
     EXPECT_EQ(run.Field(start, "hy"), "2000");
     EXPECT_EQ(run.Field(start, "hhp"), "800");
     EXPECT_EQ(run.Field(start, "music"), "0");
-    EXPECT_EQ(run.Field(start + 1, "hstate"), "230");
+    EXPECT_EQ(run.Field(start + 1, "hstate"), "280");
     EXPECT_GT(std::stoi(run.Field(start + 1, "hy")), 2000);
     uint32_t pit = 0;
     for (uint32_t f = start; f < 400 && pit == 0; ++f) {
         if (run.Field(f, "hy") == "6400") pit = f;
     }
     ASSERT_NE(pit, 0u);
-    EXPECT_EQ(run.Field(pit - 1, "hstate"), "230");
+    EXPECT_EQ(run.Field(pit - 1, "hstate").substr(0, 2), "28");
     EXPECT_LT(std::stoi(run.Field(pit - 1, "hy")), 6400);
     EXPECT_EQ(run.Field(pit - 1, "music"), "0");
     EXPECT_EQ(run.Field(pit, "hstate"), "120");
@@ -109,7 +109,7 @@ TEST(PlayScreens, TheHeroineFallsIntoThePitAndTheContinueScreenFollows) {
     // Yes: a fresh heroine, who has had her first update in that frame.
     EXPECT_EQ(run.Field(481, "screens"), "6:2");
     EXPECT_EQ(run.Field(481, "continues"), "2");
-    EXPECT_EQ(run.Field(481, "hstate"), "230");
+    EXPECT_EQ(run.Field(481, "hstate"), "280");
     EXPECT_EQ(run.Field(481, "hx"), "600");
     EXPECT_EQ(run.Field(481, "hy"), "2010");
     EXPECT_EQ(run.Field(481, "hhp"), "800");
