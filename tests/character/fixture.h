@@ -56,8 +56,8 @@ protected:
     // Runs n frames of the main list.
     void Frames(int n);
 
-    // The heroine of the kind (1-3: the STAND-IN for Luka and Mimi, Ironclaw
-    // for 2) at (x, y), appended and made the game's player.
+    // The heroine of the kind (1 Luka, 2 Ironclaw, 3 Mimi) at (x, y),
+    // appended and made the game's player.
     CCharacterPlayer* AddHeroine(int32_t kind, int32_t x, int32_t y);
     // A block of the map cell: kind in the low 16 bits, bit 0x10000 half a
     // cell lower, 0x20000 half a cell to the right; placed at the cell's
