@@ -1,5 +1,6 @@
 #include "character/character_factory.h"
 
+#include "boss/character_elf_leader.h"
 #include "character/character_attack_effect.h"
 #include "character/character_background.h"
 #include "character/character_block.h"
@@ -80,6 +81,7 @@ const KindRange kKinds[] = {
     {0x1091, 0x1092, MakeEnemy<CCharacterMomonga>},
     {0x1111, 0x1115, MakeEnemy<CCharacterMagicCreature>},
     {0x1121, 0x1125, MakeEnemy<CCharacterImp>},
+    {0x1130, 0x1131, MakeEnemyPart<CCharacterElfLeader>},  // built only: its room and scenes request its states
     {0x1140, 0x1140, MakeEnemyPart<CCharacterTrap>},  // the pendulum's blade, made by its pivot
     {0x1141, 0x1141, MakeEnemy<CCharacterTrap>},
     {0x1142, 0x1142, MakeEnemyLowerHalf<CCharacterTrap>},

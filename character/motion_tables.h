@@ -42,6 +42,7 @@
     FAMILY(kIronclawMotionSource, 0xFFFF9020, "heroine/character_ironclaw_motion.cpp") \
     FAMILY(kLukaMotionSource,   0xFF4060FF, "heroine/character_luka_motion.cpp") \
     FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \
+    FAMILY(kElfLeaderMotionSource, 0xFF30B8A0, "boss/character_elf_leader_motion.cpp") \
 
 // clang-format on
 

@@ -546,3 +546,46 @@ TEST_F(Enemies, InTheAir) {
 }
 
 }  // namespace
+
+// The elf leader facing a heroine: each attack at its fullest, the defeat's
+// hop and the scene poses. Its picture stands at its place.
+class ElfLeaderScene : public Enemies {
+protected:
+    void SetUp() override {
+        Enemies::SetUp();
+        her->X = 1600;
+        leader = Add(0x1130, 5000, kGroundTop - 289);
+        Game().m_boss = leader;
+        her->BlinkTimer = 100000;  // the shots pass through her
+    }
+    void Shot(int32_t attack, int frames, const char* name) {
+        leader->X = 5000;
+        leader->ChangeState(attack);
+        Frames(frames);
+        Draw();
+        Screenshot(name);
+        // Its picture (32 x 50 px around its place) is drawn.
+        EXPECT_NE(Pixel(leader->X / 10 + 8, leader->Y / 10 + 12), 0u) << name;
+    }
+    CCharacter* leader = nullptr;
+};
+
+TEST_F(ElfLeaderScene, ItsAttacksAndDefeat) {
+    Shot(220, 2, "elf_leader_standing");
+    Shot(240, 40, "elf_leader_straight_shot");
+    Shot(260, 44, "elf_leader_jump");
+    Shot(280, 45, "elf_leader_lob");
+    Shot(300, 82, "elf_leader_volley");
+    Shot(320, 30 + 38 + 6 * 14 + 2, "elf_leader_hover_volley");
+    leader->Y = kGroundTop - 289;
+    leader->ChangeState(220);
+    Frames(2);
+    leader->Hp = 1;
+    leader->Damage(13, 100, 1, her);
+    Frames(54);
+    Draw();
+    Screenshot("elf_leader_defeat_hop");
+    Frames(60);
+    EXPECT_EQ(leader->State, 122);
+    Shot(124, 5, "elf_leader_scene_speaking");
+}
