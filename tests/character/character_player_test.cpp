@@ -504,16 +504,15 @@ class Grabs : public Player, public ::testing::WithParamInterface<GrabCase> {};
 TEST_P(Grabs, IntoTheFirstHouse) {
     const GrabCase& c = GetParam();
     Game().m_heroine = c.heroine;
-    Game().m_stageControl.m_buildActors = StageFloor;
     Game().m_stageControl.SetStage(2);
     Game().m_stageControl.Start();
     CCharacter* h = Game().m_player;
     ASSERT_NE(h, nullptr);
     PlayFrames(60);
-    ASSERT_EQ(h->Y, 3911);
+    ASSERT_EQ(h->Y, 3880 - 289);  // on the part's ground
     EXPECT_EQ(PlayingMusicSlot(), 0);
     // Another actor, and an old second list that holds it.
-    TestActor* other = AddActor(5000, 3911);
+    TestActor* other = AddActor(5000, 3880 - 289);
     h->ChildList(2).AddTail(other);
     const CCharacterList* oldList = h->ChildList2.get();
 
@@ -705,7 +704,6 @@ TEST_P(Capture, IntoTheSecondHouseAndTheClearOnAJumpPress) {
     headless::SetFolder(folder);
     Game().m_difficulty = 1;
     Game().m_clearFlags[1] = 0;
-    Game().m_stageControl.m_buildActors = StageFloor;
     UseStage(21);
     Game().m_stageId = Game().m_continuePointId = 21;
     StageFloor(21);

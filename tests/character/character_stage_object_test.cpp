@@ -2,9 +2,25 @@
 // through the real stage switch of a play frame.
 #include "character/character_stage_object.h"
 #include "fixture.h"
+#include "stage/stage_maps.h"
 
 namespace fixture {
 namespace {
+
+// The actors a stage's maps build (the kinds the factory makes today).
+int32_t BuiltActorsOf(int32_t stage) {
+    const StageMaps* maps = FindStageMaps(stage);
+    int32_t n = 0;
+    for (const StagePlacementGrid* g : {&maps->terrain, &maps->background, &maps->enemies}) {
+        for (int32_t i = 0; i < g->columns * g->rows; ++i) {
+            if (g->cells[i] == 0) continue;
+            CCharacter* a = CreateCharacter(g->cells[i] & kCellKindMask);
+            n += a != nullptr;
+            delete a;
+        }
+    }
+    return n;
+}
 
 class Exits : public World {
 protected:
@@ -59,7 +75,7 @@ TEST_F(Exits, StandingInOneSwitchesTheStageOnce) {
     EXPECT_EQ(Game().m_player, her);
     EXPECT_EQ(List().GetAt(1), her);
     EXPECT_EQ(her->X, 0);
-    EXPECT_EQ(List().Count, 1);
+    EXPECT_EQ(List().Count, 1 + BuiltActorsOf(2));  // she and the new part's actors
     // Nothing is pending: an actor added now stays.
     TestActor* later = AddActor(3100, 2500);
     PlayFrames(10);
@@ -97,7 +113,7 @@ TEST_F(Exits, Edges) {
         Add(0x4802, 3000, 2500);
         PlayFrames(1);
         EXPECT_EQ(Game().m_stageId, c.switches ? 2 : 1);
-        EXPECT_EQ(List().Count, c.switches ? 1 : 2);
+        EXPECT_EQ(List().Count, c.switches ? 1 + BuiltActorsOf(2) : 2);
         List().DeleteAll();
     }
 }

@@ -116,7 +116,6 @@ void World::TearDown() {
     Game().m_boss = nullptr;
     Game().m_stageControl.m_requestedStage = 0;
     Game().m_stageControl.SetStage(0);
-    Game().m_stageControl.m_buildActors = nullptr;
     g_soundEffectObserver = nullptr;
 }
 

@@ -128,7 +128,10 @@ TEST_F(GameMainTest, PauseFreezesEffectsAndTheFunctionKeysStillWork) {
     FunctionKey(key::F10, false);
     EXPECT_EQ(StateId(), GameStateId::MainNormal);
     EXPECT_EQ(game.m_continues, 2);
-    EXPECT_EQ(effect.m_fadeLevel, 0);  // the retry cleared the effects
+    // The retry cleared the effects; the stage's start fades in from black.
+    EXPECT_EQ(effect.m_fadeLevel, 255);
+    EXPECT_EQ(effect.m_fadeTarget, 0);
+    EXPECT_EQ(effect.m_fadeStep, -5);
 }
 
 TEST_F(GameMainTest, RetryAndPauseInOneFrameRetriesWithoutPausing) {

@@ -76,6 +76,9 @@ FrameActions StartedRun(Watch& watch, int32_t difficulty, int32_t stage = 1) {
     At(run, kStart, [difficulty, stage] {
         GetGameMain().m_difficulty = difficulty;
         GetGameMain().StartStage(stage);
+        // The stage fades and wipes in; these tests watch only the screens'
+        // own effects, from a clear picture.
+        CEffect::GetInstance().Reset();
     });
     return run;
 }
@@ -144,7 +147,7 @@ TEST(ContinueScreen, OnEasyTheCounterStaysHiddenAlsoAfterAPause) {
 
 TEST(StageClearScreen, SlidesInBlinksAndFadesOutToTheNextArea) {
     Watch w;
-    FrameActions run = StartedRun(w, 1);
+    FrameActions run = StartedRun(w, 1, 5);
     At(run, 40, OpenClear);
     Press(run, 50, key::Z);  // while sliding in: ignored
     Press(run, 80, key::Z);
@@ -176,7 +179,7 @@ TEST(StageClearScreen, SlidesInBlinksAndFadesOutToTheNextArea) {
 
 TEST(StageClearScreen, APauseDuringTheFadeFreezesIt) {
     Watch w;
-    FrameActions run = StartedRun(w, 1);
+    FrameActions run = StartedRun(w, 1, 5);
     At(run, 40, OpenClear);
     Press(run, 80, key::Z);
     Press(run, 90, key::P);
@@ -195,7 +198,7 @@ TEST(StageClearScreen, APauseDuringTheFadeFreezesIt) {
 
 TEST(StageClearScreen, AfterTheFortressTheTitleReturns) {
     Watch w;
-    FrameActions run = StartedRun(w, 1, 33);
+    FrameActions run = StartedRun(w, 1, 37);
     At(run, 40, OpenClear);
     Press(run, 80, key::Z);
     RunWithActions(run, 140);
