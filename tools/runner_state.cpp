@@ -93,6 +93,10 @@ const StateField kStateFields[] = {
     {"hvx", [] { return OfHeroine([](const CCharacter& h) { return h.Vx; }); }},
     {"hvy", [] { return OfHeroine([](const CCharacter& h) { return h.Vy; }); }},
     {"hcontrol", [] { return OfHeroine([](const CCharacter& h) { return int{h.ControlFlag}; }); }},
+    {"scroll", [] {  // the stage's scroll x,y in units
+         const CStageDataControl& stage = GetGameMain().m_stageControl;
+         return std::to_string(stage.GetScrollX()) + "," + std::to_string(stage.GetScrollY());
+     }},
 };
 
 bool WriteStateLine(const FrameContext& context) {

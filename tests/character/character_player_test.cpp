@@ -46,7 +46,7 @@ TEST_F(Player, HeroinesCarryTheirValuesAndStandAfterTheirFirstUpdate) {
     Floor();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        CCharacterPlayer* h = AddHeroine(c.kind, 1000 + 1000 * c.kind, 3000);
+        CCharacterPlayer* h = AddHeroine(c.kind, 1000 + 1000 * c.kind, 4200 - 289);  // on the floor
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(h->Kind, c.kind);
         EXPECT_EQ(h->State, 220);

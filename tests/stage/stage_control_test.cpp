@@ -23,16 +23,34 @@ bool Builds(CharacterKind kind) {
     return actor != nullptr;
 }
 
-// The actors from position `first` on are exactly the stage's built cells, in order.
-void ExpectBuiltFrom(int32_t stageId, int32_t first) {
+// From position `first` on, the actors built from map cells are exactly the
+// stage's built cells, in order (actors that a built actor made at once in its
+// first update stand between them, without a cell).
+int32_t ExpectBuiltFrom(int32_t stageId, int32_t first) {
     const auto cells = BuiltCells(stageId);
-    ASSERT_GE(List().Count, first - 1 + static_cast<int32_t>(cells.size()));
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const CCharacter* a = List().GetAt(first + static_cast<int32_t>(i));
-        ASSERT_NE(a, nullptr);
-        ASSERT_EQ(a->MapCellX, cells[i].column) << "actor " << i;
-        ASSERT_EQ(a->MapCellY, cells[i].row) << "actor " << i;
+    size_t next = 0;
+    int32_t others = 0;
+    for (int32_t i = first; i <= List().Count; ++i) {
+        const CCharacter* a = List().GetAt(i);
+        if (a->MapCellX < 0) {
+            ++others;
+            continue;
+        }
+        if (next == cells.size()) break;
+        EXPECT_EQ(a->MapCellX, cells[next].column) << "actor " << next;
+        EXPECT_EQ(a->MapCellY, cells[next].row) << "actor " << next;
+        if (a->MapCellX != cells[next].column || a->MapCellY != cells[next].row) break;
+        ++next;
     }
+    EXPECT_EQ(next, cells.size());
+    return others;
+}
+
+// Actors without a map cell in the main list.
+int32_t Unplaced() {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= List().Count; ++i) n += List().GetAt(i)->MapCellX < 0;
+    return n;
 }
 
 using StageControl = StageWorld;
@@ -85,8 +103,8 @@ TEST_F(StageControl, ARequestSwitchesOnceInItsFrame) {
     EXPECT_EQ(her->X, 0);
     EXPECT_EQ(her->stageStarts, 1);
     EXPECT_EQ(Game().m_player, her);
-    ASSERT_EQ(List().Count, 1 + static_cast<int32_t>(BuiltCells(2).size()));
     ExpectBuiltFrom(2, 2);
+    EXPECT_EQ(List().Count, static_cast<int32_t>(BuiltCells(2).size()) + Unplaced());
     CCharacter* firstBuilt = List().GetAt(2);
     for (int frame = 0; frame < 4; ++frame) Control().Update();
     EXPECT_EQ(her->stageStarts, 1);
@@ -147,8 +165,8 @@ TEST_F(StageControl, EveryStartAsItsStageDoes) {
                 EXPECT_EQ(her->X, 600);
                 EXPECT_EQ(her->Y, 2000);
             }
-            EXPECT_EQ(List().Count, built + (her ? 1 : 0));
             ExpectBuiltFrom(id, her ? 2 : 1);
+            EXPECT_EQ(List().Count, built + Unplaced());
             EXPECT_EQ(Control().GetScrollX(), 0);
             EXPECT_EQ(Control().GetScrollY(), 0);
         } else {
@@ -159,7 +177,8 @@ TEST_F(StageControl, EveryStartAsItsStageDoes) {
             }
             const CharacterKind bossKind = id == 5 ? 0x1020 : id == 21 ? 0x1100 : 0x1130;
             const int32_t bossCount = Builds(bossKind) ? 1 : 0;
-            EXPECT_EQ(List().Count, built + (her ? 1 : 0) + bossCount);
+            EXPECT_EQ(List().Count, built + Unplaced());
+            EXPECT_GE(Unplaced(), (her ? 1 : 0) + bossCount);
             if (id == 5 || !bossCount) {
                 EXPECT_EQ(Game().m_boss, nullptr);
             } else {
