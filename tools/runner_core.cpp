@@ -14,6 +14,8 @@
 #include "game/game_main.h"
 #include "platform/headless/headless.h"
 #include "stage/stage_data_control.h"
+#include "platform/keys.h"
+#include "tools/runner_autopilot.h"
 #include "tools/runner_drawlist.h"
 #include "tools/runner_state.h"
 
@@ -79,6 +81,7 @@ struct Run {
     bool closeSent = false;
     bool outputsOk = true;
     std::string outputError;  // the first failed output and its reason
+    AutopilotKeys autopilotKeys;  // the keys the autopilot holds
 };
 Run g_run;
 
@@ -141,8 +144,22 @@ void OnTick() {
     if (frame == 1 && options.startStage != 0) {
         CGameMain& game = GetGameMain();
         game.m_heroine = options.heroine;
-        game.m_stageId = options.startStage;
-        game.StartStage(options.startStage);
+        // The houses and the special room have no start of their own: they
+        // are entered from the stage their scripts run in.
+        const bool entered = options.startStage == 22 || options.startStage == 23 || options.startStage == 38;
+        game.m_stageId = entered ? (options.startStage == 38 ? 37 : 19) : options.startStage;
+        game.StartStage(game.m_stageId);
+        if (entered) {
+            game.m_stageControl.Leave();
+            game.m_stageControl.SetStage(options.startStage);
+            game.m_stageControl.Enter();
+        }
+    }
+    if (options.autopilot) {
+        const AutopilotKeys keys = AutopilotStep();
+        if (keys.right != g_run.autopilotKeys.right) headless::ScheduleKey(headless::Now(), key::Right, keys.right);
+        if (keys.jump != g_run.autopilotKeys.jump) headless::ScheduleKey(headless::Now(), key::Z, keys.jump);
+        g_run.autopilotKeys = keys;
     }
     if (options.runFrames != 0 && frame >= options.runFrames && !g_run.closeSent) {
         headless::ScheduleMessage(headless::Now(), plat::MessageKind::Close);
@@ -162,6 +179,7 @@ std::string RunnerUsage() {
         "  --out DIR         folder for the files outputs write (default .)\n"
         "  --stage ID        start stage ID right after frame 1 (as the heroine selection does)\n"
         "  --heroine 1|2|3   the heroine of --stage (default 1)\n"
+        "  --autopilot       the heroine walks right and jumps the gaps, spikes and steps ahead of her\n"
         "  --raster asked|all  draw the pixels of the frames whose picture an output needs (default),\n"
         "                    or of every frame; every frame runs its whole drawing pass either way\n"
         "  --fields A,B      the state fields to print (default all:";
@@ -182,6 +200,10 @@ bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& option
     options.selections.assign(outputs.size(), FrameSelection{});
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--autopilot") {  // the one option without a value
+            options.autopilot = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = "missing value after " + arg;
             return false;

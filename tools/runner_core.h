@@ -36,6 +36,8 @@ struct RunnerOptions {
     // the menus do not offer). 0: the game goes its own way.
     int32_t startStage = 0;
     int32_t heroine = 1;
+    // --autopilot: the heroine walks right and jumps what her map shows ahead.
+    bool autopilot = false;
 };
 
 // Reads the command line (without the program name); false with a message
