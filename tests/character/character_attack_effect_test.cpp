@@ -59,7 +59,7 @@ protected:
         a->ChangeState(state);
         return a;
     }
-    // A heroine stand-in the shots aim at and hit: team 1, the player.
+    // A test actor in the heroine's place, which the shots aim at and hit: team 1, the player.
     TestActor* Heroine(int32_t x, int32_t y, int32_t hp = 1000) {
         TestActor* h = AddActor(x, y);
         h->TeamMask = TEAM_HEROINE;
@@ -956,15 +956,15 @@ TEST_F(ShotSounds, TheTreesShotsSound) {
     EXPECT_EQ(sounds, (std::vector<int32_t>{10}));
 }
 
-// The stand-in heroine defeated by the arm's strike lies in 180, is carried
+// Luka defeated by the arm's strike lies in 180, is carried
 // down and sent to 181 by it.
-TEST_F(ShotSounds, TheBranchArmCarriesTheStandInHeroine) {
+TEST_F(ShotSounds, TheBranchArmCarriesTheHeroine) {
     UseStage(1);  // a stage wide enough for her
     Floor();
     CCharacterPlayer* h = AddHeroine(1, 2000, 3871);  // standing on the floor
     ASSERT_NE(h, nullptr);
     h->Hp = 100;
-    // The stand-in has no hurt box of her own: give her standing row one.
+    // Her standing row gets a hurt box the arm's strike meets.
     CCharacterMotion& stand = h->OwnRow(230);
     stand.HurtBox[0] = -100;
     stand.HurtBox[1] = 100;

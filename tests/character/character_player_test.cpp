@@ -1,4 +1,4 @@
-// The player base on the stand-in heroine: her set-up, the damage rule with
+// The player base on the heroines: their set-up, the damage rule with
 // its defeat table, the defeat sequences from the blow to the continue
 // screen, and where she comes to rest.
 #include <cmath>
@@ -106,19 +106,19 @@ TEST_F(Player, RestingHeightsOnTheFloorsOfTheRoomsAndTheHouse) {
         CCharacterPlayer* falling = AddHeroine(1, 3200, 2000);
         PlayFrames(60);
         EXPECT_EQ(falling->State, 230);
-        EXPECT_EQ(falling->Y, c.standing);
+        EXPECT_EQ(falling->GetWorldY(), c.standing);
         EXPECT_EQ(falling->Vy, 0);
         CCharacterPlayer* dropped = AddHeroine(1, 3200, 2000);
         dropped->DropToGround();
-        EXPECT_EQ(dropped->Y, c.standing);
+        EXPECT_EQ(dropped->GetWorldY(), c.standing);
         // Heroine 2 lying in 115 has the low body.
         CCharacterPlayer* lying = AddHeroine(2, 3200, 2000);
         lying->State = 115;
         lying->DropToGround();
-        EXPECT_EQ(lying->Y, c.lying);
+        EXPECT_EQ(lying->GetWorldY(), c.lying);
         lying->Y = 2000;
         PlayFrames(60);
-        EXPECT_EQ(lying->Y, c.lying);
+        EXPECT_EQ(lying->GetWorldY(), c.lying);
         EXPECT_EQ(lying->Vy, 0);
     }
 }
@@ -329,8 +329,8 @@ TEST_P(Defeats, FromTheBlowToTheContinueScreen) {
     Floor();
     CCharacterPlayer* h = AddHeroine(1, 3200, 3000);
     PlayFrames(40);
-    ASSERT_EQ(h->Y, 3911);
-    TestActor* attacker = AddActor(3500, 3911);
+    ASSERT_EQ(h->GetWorldY(), 3911);
+    TestActor* attacker = AddActor(3500, h->Y);
     attacker->Facing = -1;
     PlayMusic(0);
     sounds.clear();
@@ -412,7 +412,8 @@ TEST_F(Player, TheFlowerBurstsAHundredParticlesAndTheType18DefeatScattersThirtyP
     for (int i = before + 1; i <= List().Count; ++i) {
         const CCharacter* p = List().GetAt(i);
         EXPECT_EQ(p->State, 330);
-        EXPECT_TRUE(p->X >= 3200 && p->X <= 3230 && p->Y >= 3881 && p->Y <= 3891) << p->X << "," << p->Y;
+        EXPECT_TRUE(p->X >= 3200 && p->X <= 3230 && p->GetWorldY() >= 3881 && p->GetWorldY() <= 3891)
+            << p->X << "," << p->GetWorldY();
         EXPECT_TRUE(p->CurrentRow().StateDuration >= 8 && p->CurrentRow().StateDuration <= 18);
     }
     if (!CreateCharacter(0x2000)) GTEST_SKIP() << "no attack effects yet";
@@ -509,10 +510,10 @@ TEST_P(Grabs, IntoTheFirstHouse) {
     CCharacter* h = Game().m_player;
     ASSERT_NE(h, nullptr);
     PlayFrames(60);
-    ASSERT_EQ(h->Y, 3880 - 289);  // on the part's ground
+    ASSERT_EQ(h->GetWorldY(), 3880 - 289);  // on the part's ground
     EXPECT_EQ(PlayingMusicSlot(), 0);
     // Another actor, and an old second list that holds it.
-    TestActor* other = AddActor(5000, 3880 - 289);
+    TestActor* other = AddActor(5000, h->Y);
     h->ChildList(2).AddTail(other);
     const CCharacterList* oldList = h->ChildList2.get();
 
@@ -534,7 +535,7 @@ TEST_P(Grabs, IntoTheFirstHouse) {
     ASSERT_NE(h->ChildList2, nullptr);
     EXPECT_NE(h->ChildList2.get(), oldList);
     EXPECT_EQ(h->Facing, 1);
-    EXPECT_EQ(h->Y, 3591);
+    EXPECT_EQ(h->GetWorldY(), 3591);
     EXPECT_EQ(h->X, 120);  // from x 0, held by the room's left edge
     EXPECT_EQ(CEffect::GetInstance().m_fadeTarget, 0);
     // 5 an update; the handler sees x past the end before that update's move.
@@ -720,7 +721,7 @@ TEST_P(Capture, IntoTheSecondHouseAndTheClearOnAJumpPress) {
     EXPECT_EQ(h->Facing, 1);
     EXPECT_EQ(h->State, 810);
     PlayFrames(30);
-    EXPECT_EQ(h->Y, 6100);  // no handler: she hangs where the lift holds her
+    EXPECT_EQ(h->GetWorldY(), 6100);  // no handler: she hangs where the lift holds her
     h->Y = 3000;  // the lizardmen have lifted her
     h->ChangeState(811);
     PlayFrames(59);

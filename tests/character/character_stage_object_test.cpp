@@ -1,4 +1,4 @@
-// Exits: what the factory builds, and the stand-in heroine walking into one
+// Exits: what the factory builds, and a heroine walking into one
 // through the real stage switch of a play frame.
 #include "character/character_stage_object.h"
 #include "fixture.h"

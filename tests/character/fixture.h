@@ -68,8 +68,7 @@ protected:
     // The floor of a stage as its map would place it: row 11 of 0x4020 half
     // a cell lower (top y 4200) in the parts and the plain's boss room, of
     // 0x4050 (top 4200) in the forest's boss room, of 0x4040 (top 3880) in
-    // the houses. Made the stage switch's builder, it floors every stage
-    // started or entered.
+    // the houses, for a stage made current without its map.
     static void StageFloor(int32_t id);
     // n play frames as the play state runs them: input, screens, both
     // lists, the stage switch with its pit check, the scene runner and the

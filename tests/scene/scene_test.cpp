@@ -233,7 +233,7 @@ TEST_F(Scene, ForestScenery) {
     EXPECT_EQ(Pixel(100, 110), bands[1]);
 }
 
-// The three stand-in heroines standing on the ground, and the player base's
+// The three heroines standing on the ground, and the player base's
 // scene rows 810-835 drawn at their anchors (rows 824-827 draw nothing: she
 // is inside the hut).
 TEST_F(Scene, HeroinesAndTheSceneRows) {
@@ -397,9 +397,9 @@ TEST_F(Shots, TheOtherShotsInFlight) {
     Screenshot("shots");
 }
 
-// The heroines' attack objects on the stand-in heroine, each in a row that
+// The heroines' attack objects on a heroine, each in a row that
 // shows its picture, placed by its first update as its owner's state wants.
-TEST_F(Shots, TheHeroinesObjectsOnTheStandIn) {
+TEST_F(Shots, TheHeroinesObjectsOnAHeroine) {
     struct Case {
         int32_t row, ownerState;
     } cases[] = {
@@ -437,7 +437,7 @@ TEST_F(Shots, TheHeroinesObjectsOnTheStandIn) {
 
 namespace {
 
-// The small enemies on the ground and in the air around a stand-in heroine:
+// The small enemies on the ground and in the air around a heroine:
 // waiting, attacking and shooting, hurt, defeated; the pendulum mid-swing and
 // the weight mid-drop on its rope.
 class Enemies : public Scene {

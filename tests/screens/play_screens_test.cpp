@@ -74,11 +74,15 @@ TEST(PlayScreens, StageSelectIsRefusedBeforeThePlainIsCleared) {
 }
 
 // The plain's first stage with Luka: she drops from (600, 2000), falling
-// (280-281), into the pit, the continue screen follows 180 frames later over the
-// play going on, and a yes starts her again with one continue less.
+// (280-281), to the ground, walks right into the first gap and falls below
+// the screen into the pit; the continue screen follows 180 frames later over
+// the play going on, and a yes starts her again with one continue less.
 TEST(PlayScreens, TheHeroineFallsIntoThePitAndTheContinueScreenFollows) {
     const uint32_t start = 96 + 145;
-    GameRun run = RunScript(Press(kTitleDecide - 1, "Z") + Press(95, "Z") + Press(480, "Z"), 490);
+    const uint32_t yes = 680;
+    GameRun run = RunScript(Press(kTitleDecide - 1, "Z") + Press(95, "Z") + "250 Right down\n" +
+                                std::to_string(yes - 30) + " Right up\n" + Press(yes - 1, "Z"),
+                            yes + 10);
     EXPECT_EQ(run.Field(start - 1, "hstate"), "-");  // the title has no heroine
     EXPECT_EQ(run.Field(start - 1, "hx"), "-");
     EXPECT_EQ(run.Field(start - 1, "actors"), "0");
@@ -89,31 +93,35 @@ TEST(PlayScreens, TheHeroineFallsIntoThePitAndTheContinueScreenFollows) {
     EXPECT_EQ(run.Field(start, "music"), "0");
     EXPECT_EQ(run.Field(start + 1, "hstate"), "280");
     EXPECT_GT(std::stoi(run.Field(start + 1, "hy")), 2000);
+    // The pit: her screen y (world y less the scroll) held at 6400.
+    auto screenY = [&](uint32_t f) {
+        const std::string scroll = run.Field(f, "scroll");
+        return std::stoi(run.Field(f, "hy")) - std::stoi(scroll.substr(scroll.find(',') + 1));
+    };
     uint32_t pit = 0;
-    for (uint32_t f = start; f < 400 && pit == 0; ++f) {
-        if (run.Field(f, "hy") == "6400") pit = f;
+    for (uint32_t f = start; f < yes - 200 && pit == 0; ++f) {
+        if (run.Field(f, "hstate") == "120") pit = f;
     }
     ASSERT_NE(pit, 0u);
+    EXPECT_EQ(screenY(pit), 6400);
     EXPECT_EQ(run.Field(pit - 1, "hstate").substr(0, 2), "28");
-    EXPECT_LT(std::stoi(run.Field(pit - 1, "hy")), 6400);
+    EXPECT_LT(screenY(pit - 1), 6400);
     EXPECT_EQ(run.Field(pit - 1, "music"), "0");
-    EXPECT_EQ(run.Field(pit, "hstate"), "120");
     EXPECT_EQ(run.Field(pit, "hhp"), "0");
     EXPECT_EQ(run.Field(pit, "music"), "-1");
     EXPECT_EQ(run.Field(pit + 179, "screens"), "6:2");
     EXPECT_EQ(run.Field(pit + 180, "screens"), "13:1");
     EXPECT_EQ(run.Field(pit + 180, "hstate"), "121");
     EXPECT_EQ(run.Field(pit + 180, "gamestate"), "6");
-    EXPECT_EQ(run.Field(pit + 190, "actors"), "1");
     EXPECT_EQ(run.Field(pit + 190, "continues"), "3");
     // Yes: a fresh heroine, who has had her first update in that frame.
-    EXPECT_EQ(run.Field(481, "screens"), "6:2");
-    EXPECT_EQ(run.Field(481, "continues"), "2");
-    EXPECT_EQ(run.Field(481, "hstate"), "280");
-    EXPECT_EQ(run.Field(481, "hx"), "600");
-    EXPECT_EQ(run.Field(481, "hy"), "2010");
-    EXPECT_EQ(run.Field(481, "hhp"), "800");
-    EXPECT_EQ(run.Field(481, "scene"), "0");
+    EXPECT_EQ(run.Field(yes, "screens"), "6:2");
+    EXPECT_EQ(run.Field(yes, "continues"), "2");
+    EXPECT_EQ(run.Field(yes, "hstate"), "280");
+    EXPECT_EQ(run.Field(yes, "hx"), "600");
+    EXPECT_EQ(run.Field(yes, "hy"), "2010");
+    EXPECT_EQ(run.Field(yes, "hhp"), "800");
+    EXPECT_EQ(run.Field(yes, "scene"), "0");
 }
 
 // Ironclaw chosen: her facing, speed and control flag in the state lines

@@ -1,4 +1,4 @@
-// The heroines (or their stand-ins until they come) walk and jump by the
+// The heroines walk and jump by the
 // numbers the maps are planned with: walking speed, the height and length
 // of a jump, the short hop, Ironclaw's still frames and her jump in the air.
 #include <gtest/gtest.h>

@@ -141,8 +141,8 @@ TEST(Runner, StartsTheAskedStageWithTheAskedHeroine) {
                                  "frame,gamestate,stage,heroine"});
     EXPECT_EQ(out.substr(0, out.find("end ")),
               "state frame=1 gamestate=2 stage=0 heroine=1\n"
-              "state frame=2 gamestate=6 stage=22 heroine=2\n"
-              "state frame=3 gamestate=6 stage=22 heroine=2\n");
+              "state frame=2 gamestate=6 stage=19 heroine=2\n"  // the house is entered from 19
+              "state frame=3 gamestate=6 stage=19 heroine=2\n");
 }
 
 TEST(RunnerScript, ABadLongLineIsShownCut) {
