@@ -59,12 +59,12 @@ run_one() {
   fi
   local code=0
   timeout 1200 "$RUNNER" --frames "$PER_RUN" --folder "$dir" --script "$dir/script.txt" --state-every 25 \
-    --fields frame,stage "${args[@]}" >"$dir/out.txt" 2>"$dir/err.txt" || code=$?
+    --fields frame,room "${args[@]}" >"$dir/out.txt" 2>"$dir/err.txt" || code=$?
   local end ran time seen reason=""
   end=$(grep '^end ' "$dir/out.txt" || true)
   ran=$(sed -n 's/.* frame=\([0-9]*\).*/\1/p' <<<"$end")
   time=$(sed -n 's/.* time=\([0-9]*\).*/\1/p' <<<"$end")
-  seen=$(sed -n 's/^state .* stage=\([0-9]*\)$/\1/p' "$dir/out.txt" | sort -un | tr '\n' ',')
+  seen=$(sed -n 's/^state .* room=\([0-9]*\)$/\1/p' "$dir/out.txt" | sort -un | tr '\n' ',')
   if [ $code = 124 ]; then reason="hung (no end in 1200 s)"
   elif [ $code != 0 ]; then reason="exit code $code"
   elif [ -s "$dir/err.txt" ]; then reason="wrote to standard error"

@@ -97,6 +97,7 @@ const StateField kStateFields[] = {
          const CStageDataControl& stage = GetGameMain().m_stageControl;
          return std::to_string(stage.GetScrollX()) + "," + std::to_string(stage.GetScrollY());
      }},
+    {"room", [] { return std::to_string(GetGameMain().m_stageControl.GetCurrentStageId()); }},
 };
 
 bool WriteStateLine(const FrameContext& context) {

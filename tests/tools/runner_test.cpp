@@ -138,11 +138,11 @@ TEST(Runner, RefusesWhatItCannotRead) {
 
 TEST(Runner, StartsTheAskedStageWithTheAskedHeroine) {
     std::string out = RunRunner({"--frames", "3", "--stage", "22", "--heroine", "2", "--state", "1-3", "--fields",
-                                 "frame,gamestate,stage,heroine"});
+                                 "frame,gamestate,stage,heroine,room"});
     EXPECT_EQ(out.substr(0, out.find("end ")),
-              "state frame=1 gamestate=2 stage=0 heroine=1\n"
-              "state frame=2 gamestate=6 stage=19 heroine=2\n"  // the house is entered from 19
-              "state frame=3 gamestate=6 stage=19 heroine=2\n");
+              "state frame=1 gamestate=2 stage=0 heroine=1 room=0\n"
+              "state frame=2 gamestate=6 stage=19 heroine=2 room=22\n"  // the house is entered from 19
+              "state frame=3 gamestate=6 stage=19 heroine=2 room=22\n");
 }
 
 TEST(RunnerScript, ABadLongLineIsShownCut) {
