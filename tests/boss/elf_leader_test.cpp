@@ -286,6 +286,23 @@ TEST_F(ElfLeader, TheHoverVolleyHangs128FramesAtTheTopAndFiresFifteenShots) {
     }
 }
 
+TEST_F(ElfLeader, ALethalShotStartsTheHeroinesDefeatThatEndsInScene7) {
+    heroine->BlinkTimer = 0;
+    heroine->Hp = 1;
+    heroine->X = 3000;
+    leader->ChangeState(240);
+    int hit = 0;
+    for (int frame = 1; frame <= 100 && !hit; ++frame) {
+        Frames(1);
+        if (heroine->Hp == 0) hit = frame;
+    }
+    ASSERT_GT(hit, 28);
+    EXPECT_TRUE(InRange(heroine->State, 540, 541)) << heroine->State;
+    for (int frame = 0; frame < 300 && CEvent::GetInstance().GetSceneId() != 7; ++frame) Frames(1);
+    EXPECT_EQ(CEvent::GetInstance().GetSceneId(), 7);
+    EXPECT_EQ(heroine->State, 545);
+}
+
 TEST_F(ElfLeader, IgnoresTheHurtRequestsWholly) {
     leader->ChangeState(240);
     Frames(5);
