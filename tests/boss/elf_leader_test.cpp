@@ -455,4 +455,53 @@ TEST_F(ElfLeader, TheScenesPosesHoldAndTheSecondLeaderSoundsEverySecond) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 16), 3);
 }
 
+// The fight in its room, built by the room itself: a retry while its shots
+// fly and one right after the killing blow leave a new leader and nothing of
+// the old fight (the sanitizer build sees any read of a deleted actor).
+class ElfLeaderRoom : public World {
+protected:
+    void StartFight() {
+        Game().m_heroine = 2;
+        Game().StartStage(kRoom);
+        PlayFrames(2);
+        CEvent::GetInstance().Clear();  // past the scene before the fight
+        ASSERT_NE(dynamic_cast<CCharacterElfLeader*>(Game().m_boss), nullptr);
+        Game().m_boss->ChangeState(220);
+    }
+    static int Shots() {
+        int n = 0;
+        for (CCharacterList::Walk w(GetGameMain().m_characters); CCharacter* a = w.Next();) {
+            n += a->State == 650 || a->State == 660;
+        }
+        return n;
+    }
+    void ExpectFreshLeader() {
+        CCharacter* boss = Game().m_boss;
+        ASSERT_NE(dynamic_cast<CCharacterElfLeader*>(boss), nullptr);
+        EXPECT_EQ(boss->State, 230);
+        EXPECT_EQ(boss->Hp, 5000);
+        EXPECT_EQ(Shots(), 0);
+        PlayFrames(120);
+        EXPECT_EQ(Game().m_boss, boss);
+    }
+};
+
+TEST_F(ElfLeaderRoom, ARetryDuringTheFightOrItsDefeatStartsItAfresh) {
+    StartFight();
+    int frames = 0;
+    while (Shots() < 3 && frames++ < 600) PlayFrames(1);
+    ASSERT_GE(Shots(), 3);
+    Game().RetryStage();
+    ExpectFreshLeader();
+
+    StartFight();
+    PlayFrames(100);
+    CCharacter* boss = Game().m_boss;
+    boss->Hp = 1;
+    boss->Damage(13, 100, 1, Game().m_player);
+    PlayFrames(5);
+    Game().RetryStage();
+    ExpectFreshLeader();
+}
+
 }  // namespace
