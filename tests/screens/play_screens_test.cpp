@@ -2,6 +2,7 @@
 // start, pause, pause menu and its confirmations, back to the title, exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/screens/screen_harness.h"
@@ -140,6 +141,56 @@ TEST(PlayScreens, TheStateLinesFollowIronclaw) {
     EXPECT_EQ(run.Field(start + 1, "hvy"), "10");
     EXPECT_EQ(run.Field(start + 2, "hvy"), "20");
     EXPECT_EQ(run.Field(start + 2, "hy"), "2030");
+}
+
+// Ironclaw in the plain's first stage: she drops to the ground, walks,
+// jumps, strikes, dashes and guards, keys through the whole game.
+TEST(PlayScreens, IronclawMovesInThePlainsFirstStage) {
+    const uint32_t start = 96 + 145;
+    std::string s = Press(kTitleDecide - 1, "Z") + Press(80, "Right") + Press(95, "Z");
+    s += "320 Right down\n340 Right up\n";  // a walk
+    s += Press(360, "Z");                     // a jump from frame 361
+    s += Press(410, "X");                     // a strike
+    s += "430 Right down\n430 C down\n432 Right up\n432 C up\n";  // a dash
+    s += "480 C down\n520 C up\n";          // a guard held for 40 frames
+    GameRun run = RunScript(s, 530);
+    auto state = [&](uint32_t f) { return std::stoi(run.Field(f, "hstate")); };
+    auto x = [&](uint32_t f) { return std::stoi(run.Field(f, "hx")); };
+    auto y = [&](uint32_t f) { return std::stoi(run.Field(f, "hy")); };
+    EXPECT_EQ(run.Field(start, "hx"), "600");
+    EXPECT_EQ(run.Field(start, "hy"), "2000");
+    uint32_t land = 0;
+    for (uint32_t f = start; f < 320 && land == 0; ++f) {
+        if (state(f) == 284) land = f;
+    }
+    ASSERT_NE(land, 0u) << "she lands";
+    EXPECT_EQ(state(land - 1) / 2, 280 / 2);
+    EXPECT_EQ(state(land + 4), 230);
+    const int32_t ground = y(land);
+    // The walk: 4 frames of its start, then 80 a frame.
+    EXPECT_EQ(state(321), 260);
+    EXPECT_EQ(state(325), 261);
+    for (uint32_t f = 326; f <= 340; ++f) EXPECT_EQ(x(f) - x(f - 1), 80) << f;
+    // The jump: 780 up and back, the landing row the frame after.
+    EXPECT_EQ(state(361), 270);
+    int32_t top = ground;
+    for (uint32_t f = 361; f <= 390; ++f) top = std::min(top, y(f));
+    EXPECT_EQ(ground - top, 780);
+    EXPECT_EQ(y(389), ground);
+    EXPECT_EQ(state(390), 284);
+    EXPECT_EQ(state(411), 290);
+    EXPECT_EQ(state(415), 291);
+    // The dash: 4 frames still, then 1995 across and 100 up in 20 frames.
+    EXPECT_EQ(state(431), 380);
+    EXPECT_EQ(x(434), x(431));
+    EXPECT_EQ(state(435), 382);
+    EXPECT_EQ(x(454) - x(434), 1995);
+    EXPECT_EQ(y(434) - y(454), 100);
+    EXPECT_EQ(state(455), 384);
+    EXPECT_EQ(state(481), 430);
+    EXPECT_EQ(state(520), 430);
+    EXPECT_EQ(state(521), 230);
+    for (uint32_t f = start; f <= 530; ++f) EXPECT_EQ(run.Field(f, "hhp"), "1250") << f;
 }
 
 TEST(PlayScreens, PauseMenuConfirmationsAndBackToTheTitle) {
