@@ -193,6 +193,107 @@ TEST(PlayScreens, IronclawMovesInThePlainsFirstStage) {
     for (uint32_t f = start; f <= 530; ++f) EXPECT_EQ(run.Field(f, "hhp"), "1250") << f;
 }
 
+// Luka in the plain's first stage: she drops to the ground, walks, makes a
+// held and a short jump, strikes, holds her shot stream, rushes and rises.
+TEST(PlayScreens, LukaMovesInThePlainsFirstStage) {
+    std::string s = Press(kTitleDecide - 1, "Z") + Press(95, "Z");
+    s += "320 Right down\n340 Right up\n";  // a walk
+    s += "360 Z down\n385 Z up\n";          // a held jump from frame 361
+    s += "430 Z down\n431 Z up\n";          // a short one from 431
+    s += Press(470, "X");                     // a strike
+    s += "500 C down\n560 C up\n";          // the shot stream, held
+    s += "600 Right down\n600 C down\n602 C up\n604 Right up\n";  // the rush
+    s += "660 Up down\n660 C down\n662 C up\n664 Up up\n";        // the rising strike
+    GameRun run = RunScript(s, 700);
+    auto state = [&](uint32_t f) { return std::stoi(run.Field(f, "hstate")); };
+    auto x = [&](uint32_t f) { return std::stoi(run.Field(f, "hx")); };
+    auto y = [&](uint32_t f) { return std::stoi(run.Field(f, "hy")); };
+    auto actors = [&](uint32_t f) { return std::stoi(run.Field(f, "actors")); };
+    auto highest = [&](uint32_t from, uint32_t to) {
+        int32_t top = y(from);
+        for (uint32_t f = from; f <= to; ++f) top = std::min(top, y(f));
+        return top;
+    };
+    EXPECT_EQ(run.Field(241, "hx"), "600");
+    EXPECT_EQ(run.Field(241, "hy"), "2000");
+    EXPECT_EQ(state(242), 280);
+    const int32_t ground = y(300);
+    EXPECT_EQ(state(300) / 2, 230 / 2);
+    // The walk: 260, then 261 at 50 a frame.
+    EXPECT_EQ(state(321), 260);
+    EXPECT_EQ(state(326), 261);
+    for (uint32_t f = 327; f <= 340; ++f) EXPECT_EQ(x(f) - x(f - 1), 50) << f;
+    // Held: 1360 up; released at once: 60.
+    EXPECT_EQ(state(361), 270);
+    EXPECT_EQ(ground - highest(361, 395), 1360);
+    EXPECT_EQ(state(396), 230);
+    EXPECT_EQ(state(431), 270);
+    EXPECT_EQ(ground - highest(431, 438), 60);
+    // The three slashes, one attack object.
+    EXPECT_EQ(state(471), 290);
+    EXPECT_EQ(state(473), 291);
+    EXPECT_EQ(state(476), 292);
+    EXPECT_EQ(actors(473), actors(470) + 1);
+    // The stream repeats 380-387 while C is held, with its shots.
+    for (uint32_t f = 501; f <= 548; f += 16) EXPECT_EQ(state(f), 380) << f;
+    EXPECT_GT(actors(530), actors(500));
+    EXPECT_EQ(state(561), 230);
+    // The rush: 390-392 across 2000, then down.
+    EXPECT_EQ(state(601), 390);
+    EXPECT_EQ(state(609), 391);
+    EXPECT_EQ(x(617) - x(601), 2000);
+    EXPECT_EQ(state(617), 280);
+    // The rising strike: 400-403, up about 1060.
+    EXPECT_EQ(state(661), 400);
+    EXPECT_EQ(state(668), 402);
+    EXPECT_EQ(state(674), 280);
+    EXPECT_GT(ground - highest(661, 690), 1000);
+    for (uint32_t f = 241; f <= 700; ++f) EXPECT_EQ(run.Field(f, "hhp"), "800") << f;
+}
+
+// Mimi in the plain's first stage: she drops to the ground, walks, jumps,
+// strikes, throws her weapon forward and catches it, and bursts.
+TEST(PlayScreens, MimiMovesInThePlainsFirstStage) {
+    std::string s = Press(kTitleDecide - 1, "Z") + Press(80, "Right") + Press(86, "Right") + Press(95, "Z");
+    s += "320 Right down\n340 Right up\n";  // a walk
+    s += "360 Z down\n390 Z up\n";          // a jump from frame 361
+    s += Press(440, "X");                     // a strike
+    s += Press(480, "C");                     // the forward throw
+    s += "580 Up down\n580 X down\n582 X up\n584 Up up\n";  // the burst
+    GameRun run = RunScript(s, 640);
+    auto state = [&](uint32_t f) { return std::stoi(run.Field(f, "hstate")); };
+    auto y = [&](uint32_t f) { return std::stoi(run.Field(f, "hy")); };
+    auto actors = [&](uint32_t f) { return std::stoi(run.Field(f, "actors")); };
+    EXPECT_EQ(run.Field(241, "heroine"), "3");
+    EXPECT_EQ(run.Field(241, "hy"), "2000");
+    const int32_t ground = y(300);
+    EXPECT_EQ(state(321), 260);
+    EXPECT_EQ(state(329), 261);
+    // The jump: 1530 up and back.
+    EXPECT_EQ(state(361), 270);
+    int32_t top = ground;
+    for (uint32_t f = 361; f <= 400; ++f) top = std::min(top, y(f));
+    EXPECT_EQ(ground - top, 1530);
+    EXPECT_EQ(y(400), ground);
+    EXPECT_EQ(state(441), 290);
+    EXPECT_EQ(state(447), 291);
+    // The throw: 380, 381-382, then unarmed rows while the weapon flies
+    // (the actor count up), armed again once she has caught it.
+    EXPECT_EQ(state(481), 380);
+    EXPECT_EQ(state(485), 381);
+    EXPECT_EQ(state(489), 382);
+    EXPECT_GT(actors(490), actors(480));
+    EXPECT_EQ(state(501), 232);
+    EXPECT_EQ(state(513), 233);
+    EXPECT_EQ(state(533), 230);
+    // The burst: 430, then 431-434 over and over, then 280.
+    EXPECT_EQ(state(581), 430);
+    for (uint32_t f = 587; f <= 611; f += 8) EXPECT_EQ(state(f), 431) << f;
+    EXPECT_EQ(state(593), 434);
+    EXPECT_EQ(state(617), 280);
+    for (uint32_t f = 241; f <= 640; ++f) EXPECT_EQ(run.Field(f, "hhp"), "1000") << f;
+}
+
 TEST(PlayScreens, PauseMenuConfirmationsAndBackToTheTitle) {
     const uint32_t start = 96 + 145;  // the stage starts (Luka)
     std::string s = Press(kTitleDecide - 1, "Z") + Press(95, "Z");
