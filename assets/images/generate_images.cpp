@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     for (const LoaderTextureEntry& e : LoaderTextureList) {
         if (TakenOver(e.resourceId)) continue;
         Painter painter = FindPainter(e.resourceId);
+        if (!painter && PaintsTerrainSheet(e)) painter = PaintTerrainSheet;
         if (!painter && PaintsActorSheet(e)) painter = PaintActorSheet;
         Picture picture = painter ? painter(e) : Placeholder(e);
         std::vector<uint8_t> bytes;

@@ -45,6 +45,12 @@ bool TakenOver(uint16_t id);
 bool PaintsActorSheet(const LoaderTextureEntry& entry);
 Picture PaintActorSheet(const LoaderTextureEntry& entry);
 
+// The terrain's sheets (terrain_sheets.cpp): the blocks' cells, slopes,
+// fortress tiles, conveyor belt and deep-soil fills, each cell's picture
+// opaque exactly under its solid shape's top.
+bool PaintsTerrainSheet(const LoaderTextureEntry& entry);
+Picture PaintTerrainSheet(const LoaderTextureEntry& entry);
+
 // A scenery row of the actor sheets (scenery_sheets.cpp): an opaque
 // rectangle shaded by the piece's draw layer, so the layers read apart; the
 // water's strips are a wave that repeats every 32 px along x.
