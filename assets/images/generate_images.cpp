@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         if (TakenOver(e.resourceId)) continue;
         Painter painter = FindPainter(e.resourceId);
         if (!painter && PaintsTerrainSheet(e)) painter = PaintTerrainSheet;
+        if (!painter && PaintsScenerySheet(e)) painter = PaintScenerySheet;
         if (!painter && PaintsActorSheet(e)) painter = PaintActorSheet;
         Picture picture = painter ? painter(e) : Placeholder(e);
         std::vector<uint8_t> bytes;

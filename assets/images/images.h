@@ -51,11 +51,10 @@ Picture PaintActorSheet(const LoaderTextureEntry& entry);
 bool PaintsTerrainSheet(const LoaderTextureEntry& entry);
 Picture PaintTerrainSheet(const LoaderTextureEntry& entry);
 
-// A scenery row of the actor sheets (scenery_sheets.cpp): an opaque
-// rectangle shaded by the piece's draw layer, so the layers read apart; the
-// water's strips are a wave that repeats every 32 px along x.
-struct CCharacterMotion;
-void PaintSceneryRow(Picture& p, int slot, int state, const CCharacterMotion& r, uint32_t colour);
+// The scenery's sheets (scenery_sheets.cpp): every slot a scenery row draws
+// from, each piece painted into its row's rectangle.
+bool PaintsScenerySheet(const LoaderTextureEntry& entry);
+Picture PaintScenerySheet(const LoaderTextureEntry& entry);
 
 // The enemies' marks over their rows' rectangles (enemy_sheets.cpp).
 struct CCharacterMotion;

@@ -170,22 +170,26 @@ TEST_F(Scene, PlainScenery) {
     Place(0x8031, 0, 7);
     Place(0x8040, 0, 8);
     Place(0x8041, 0, 9);
-    CCharacter* tree = Place(0x8010, 5, 11);
-    Place(0x8010, 14, 11);
+    Place(0x8010, 5, 11);
+    CCharacter* tree = Place(0x8010, 14, 11);
     CCharacter* sun = Place(0x8050, 12, 6);
     for (int frame = 0; frame < 100; ++frame) Game().m_characters.UpdateAll();
     Draw();
     Screenshot("plain_scenery");
-    const uint32_t sunPixel = Pixel(sun->X / 10, sun->Y / 10);
+    // The sun, added to the sky, is brighter than the sky beside it.
+    auto brightness = [&](int x, int y) {
+        const uint32_t c = Pixel(x, y);
+        return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
+    };
+    EXPECT_GT(brightness(sun->X / 10, sun->Y / 10), brightness(sun->X / 10 + 60, sun->Y / 10) + 60);
     const uint32_t treePixel = Pixel(tree->X / 10, tree->Y / 10 - 100);
-    EXPECT_NE(sunPixel, 0u);
     EXPECT_NE(Pixel(320, 20), 0u);  // the sky fills the top
     ScrollAll(1200, 200);
     Draw();
     Screenshot("plain_scenery_scrolled");
-    EXPECT_EQ(Pixel(sun->X / 10, sun->Y / 10), sunPixel);
+    EXPECT_GT(brightness(sun->X / 10, sun->Y / 10), brightness(sun->X / 10 + 60, sun->Y / 10) + 60);
     EXPECT_EQ(sun->X, 12 * 640 - 2880);
-    EXPECT_EQ(tree->X, 5 * 640 - 2880 - 1200);  // with the blocks
+    EXPECT_EQ(tree->X, 14 * 640 - 2880 - 1200);  // with the blocks
     EXPECT_EQ(Pixel(tree->X / 10, tree->Y / 10 - 100), treePixel);
 }
 
@@ -196,8 +200,9 @@ TEST_F(Scene, ForestScenery) {
         Place(0x4050, c, 11);
         for (int r = 12; r < 18; ++r) Place(0x4041, c, r);
     }
+    CCharacter* sky = nullptr;
     for (int c : {3, 13}) {
-        Place(0x8060, c, 0);
+        sky = Place(0x8060, c, 0);
         Place(0x8070, c, 1);
         Place(0x8080, c, 2);
         Place(0x8090, c, 3);
@@ -224,13 +229,14 @@ TEST_F(Scene, ForestScenery) {
     // The front water covers the figure's lower part at alpha 192: the
     // figure still shows through it.
     EXPECT_NE(Pixel(260, 456), Pixel(100, 456));
+    const uint32_t treeTops = Pixel(300, 40);
     ScrollAll(2000, 320);
     Draw();
     Screenshot("forest_scenery_scrolled");
-    // The tree tops (layer 0) went up 32 px with the ground, the sky (1/8) 4.
-    EXPECT_EQ(Pixel(100, 40), bands[0]);
-    EXPECT_EQ(Pixel(100, 60), bands[1]);
-    EXPECT_EQ(Pixel(100, 110), bands[1]);
+    // The tree tops (layer 0) went 200 px left and 32 up with the ground,
+    // the sky (1/8) 4 up.
+    EXPECT_EQ(Pixel(100, 8), treeTops);
+    EXPECT_EQ(sky->Y, 0 * 640 - 2880 - 40);
 }
 
 // The three heroines standing on the ground, and the player base's
