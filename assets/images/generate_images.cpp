@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         Painter painter = FindPainter(e.resourceId);
         if (!painter && PaintsTerrainSheet(e)) painter = PaintTerrainSheet;
         if (!painter && PaintsScenerySheet(e)) painter = PaintScenerySheet;
+        if (!painter && PaintsEffectSheet(e)) painter = PaintEffectSheet;
         if (!painter && PaintsActorSheet(e)) painter = PaintActorSheet;
         Picture picture = painter ? painter(e) : Placeholder(e);
         std::vector<uint8_t> bytes;

@@ -56,6 +56,11 @@ Picture PaintTerrainSheet(const LoaderTextureEntry& entry);
 bool PaintsScenerySheet(const LoaderTextureEntry& entry);
 Picture PaintScenerySheet(const LoaderTextureEntry& entry);
 
+// The shared effects' sheets (effect_sheets.cpp): the hit spark, debris,
+// sparks and dust, the glow and the explosions.
+bool PaintsEffectSheet(const LoaderTextureEntry& entry);
+Picture PaintEffectSheet(const LoaderTextureEntry& entry);
+
 // The enemies' marks over their rows' rectangles (enemy_sheets.cpp).
 struct CCharacterMotion;
 struct MotionTableSource;
