@@ -300,22 +300,14 @@ bool CCharacterIronclaw::LandingChain() {
 
 void CCharacterIronclaw::OnStateStand() {
     if (FallWhenInAir(*this)) return;
-    if (DownActive()) {
-        ChangeState(HSTATE_CROUCH);
-        FaceActiveSide(*this);
-    } else if (LeftActive() || RightActive()) {
-        ChangeState(HSTATE_WALK_START);
-        StateTimer = 4;  // the walk start from standing is half as long
-        Facing = LeftActive() ? -1 : 1;
-    }
+    if (SteerFromStand(*this)) StateTimer = 4;  // the walk start from standing is half as long
     GroundChain();
     ApplyFriction(50);
 }
 
 void CCharacterIronclaw::OnStateCrouch() {
     if (FallWhenInAir(*this)) return;
-    if (!DownActive()) ChangeState(HSTATE_STAND);
-    FaceActiveSide(*this);
+    SteerFromCrouch(*this);
     GroundChain();
     ApplyFriction(50);
 }

@@ -236,24 +236,14 @@ bool CCharacterLuka::AirChain() {
 
 void CCharacterLuka::OnStateStand() {
     if (FallWhenInAir(*this)) return;
-    if (DownActive()) {
-        ChangeState(HSTATE_CROUCH);
-        FaceActiveSide(*this);
-    } else if (LeftActive()) {
-        ChangeState(HSTATE_WALK_START);
-        Facing = -1;
-    } else if (RightActive()) {
-        ChangeState(HSTATE_WALK_START);
-        Facing = 1;
-    }
+    SteerFromStand(*this);
     GroundChain();
     AccelerateXForward(0, 20);
 }
 
 void CCharacterLuka::OnStateCrouch() {
     if (FallWhenInAir(*this)) return;
-    if (!DownActive()) ChangeState(HSTATE_STAND);
-    FaceActiveSide(*this);
+    SteerFromCrouch(*this);
     GroundChain();
     AccelerateXForward(0, 20);
 }

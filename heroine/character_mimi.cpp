@@ -274,21 +274,14 @@ bool CCharacterMimi::AirChain() {
 
 void CCharacterMimi::OnStateStand() {
     if (FallWhenInAir(*this)) return;
-    if (DownActive()) {
-        ChangeState(HSTATE_CROUCH);
-        FaceActiveSide(*this);
-    } else if (LeftActive() || RightActive()) {
-        ChangeState(HSTATE_WALK_START);
-        Facing = LeftActive() ? -1 : 1;
-    }
+    SteerFromStand(*this);
     GroundChain();
     AccelerateXForward(0, 20);
 }
 
 void CCharacterMimi::OnStateCrouch() {
     if (FallWhenInAir(*this)) return;
-    if (!DownActive()) ChangeState(HSTATE_STAND);
-    FaceActiveSide(*this);
+    SteerFromCrouch(*this);
     GroundChain();
     AccelerateXForward(0, 20);
 }

@@ -85,6 +85,23 @@ bool FallWhenInAir(CCharacter& h) {
 
 int32_t StandOrFall(CCharacter& h) { return h.IsInAir() ? HSTATE_FALL : HSTATE_STAND; }
 
+bool SteerFromStand(CCharacter& h) {
+    if (DownActive()) {
+        h.ChangeState(HSTATE_CROUCH);
+        FaceActiveSide(h);
+        return false;
+    }
+    if (!LeftActive() && !RightActive()) return false;
+    h.ChangeState(HSTATE_WALK_START);
+    h.Facing = LeftActive() ? -1 : 1;
+    return true;
+}
+
+void SteerFromCrouch(CCharacter& h) {
+    if (!DownActive()) h.ChangeState(HSTATE_STAND);
+    FaceActiveSide(h);
+}
+
 int32_t LandingState(CCharacter& h) {
     if (RightActive()) {
         h.Facing = 1;

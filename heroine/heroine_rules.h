@@ -113,6 +113,11 @@ int32_t StandOrFall(CCharacter& h);
 // side, else 230.
 int32_t LandingState(CCharacter& h);
 void StartLandingShake();
+// Standing: down crouches (turned to the side held), a side starts a walk
+// that way (left first when both are held). True when a walk starts.
+bool SteerFromStand(CCharacter& h);
+// Crouching: she stands when down is let go, and turns to the side held.
+void SteerFromCrouch(CCharacter& h);
 
 // --- strikes ---
 // Hits every other side under her attack box; the last actor hit, or null.
