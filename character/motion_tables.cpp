@@ -7,8 +7,9 @@
 namespace {
 
 // The 8-px fills of the terrain, drawn wrapped over a whole cell; the tree's
-// stalk, drawn 448 px down from its 32-px tile.
-constexpr int kTiledSlots[] = {2, 5, 7, 458};
+// stalk, drawn 448 px down from its 32-px tile; the fortress's inner walls,
+// drawn taller than their sheet.
+constexpr int kTiledSlots[] = {2, 5, 7, 458, 563, 564, 565};
 
 struct Rect {
     int x, y, w, h;

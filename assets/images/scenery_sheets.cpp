@@ -347,7 +347,10 @@ void Window(Picture& p, int x0, int y0, int w, int h) {
         }
 }
 
-void FortressWall(Picture& p, Box b, int kind) {
+void FortressWall(Picture& p, int kind) {
+    // The rows reach past the sheet, which repeats down them: the whole
+    // sheet is the wall.
+    const Box b{0, 0, p.width, p.height};
     const uint32_t dark = kind == 2 ? Rgb(0x1C1A22) : Rgb(0x262836);
     const uint32_t light = kind == 2 ? Rgb(0x2C2A34) : Rgb(0x383A4C);
     for (int y = 0; y < b.h; ++y)
@@ -359,19 +362,18 @@ void FortressWall(Picture& p, Box b, int kind) {
             const int d = x < 8 ? x : b.w - 1 - x;
             Put(p, b.x0 + x, b.y0 + y, Shade(light, 85 + d * 3 - (y % 32 == 0 ? 25 : 0)));
         }
+    // The walls are drawn taller than the sheet, which repeats down them:
+    // the windows and the torch sit in the rows that show once.
     if (kind == 0) {
-        Window(p, b.x0 + 44, b.y0 + 56, 40, 72);
-        Window(p, b.x0 + 172, b.y0 + 56, 40, 72);
+        Window(p, b.x0 + 44, b.y0 + 178, 40, 72);
+        Window(p, b.x0 + 172, b.y0 + 178, 40, 72);
     } else if (kind == 1) {
         // A torch bracket between the pilasters, its flame unlit by day.
-        FillRect(p, b.x0 + 124, b.y0 + 100, 8, 20, Rgb(0x3A3026));
-        FillRect(p, b.x0 + 120, b.y0 + 96, 16, 5, Rgb(0x4A3E30));
-        Blob(p, b.x0 + 128, b.y0 + 90, 5, Rgb(0x8A5A2A));
-        Blob(p, b.x0 + 128, b.y0 + 88, 3, Rgb(0xC08A3A));
+        FillRect(p, b.x0 + 124, b.y0 + 170, 8, 20, Rgb(0x3A3026));
+        FillRect(p, b.x0 + 120, b.y0 + 166, 16, 5, Rgb(0x4A3E30));
+        Blob(p, b.x0 + 128, b.y0 + 160, 5, Rgb(0x8A5A2A));
+        Blob(p, b.x0 + 128, b.y0 + 158, 3, Rgb(0xC08A3A));
     }
-    // A skirting course along the bottom.
-    FillRect(p, b.x0, b.y0 + b.h - 12, b.w, 12, Shade(light, 80));
-    FillRect(p, b.x0, b.y0 + b.h - 12, b.w, 1, Shade(light, 110));
 }
 
 void PaintPiece(Picture& p, int state, Box b) {
@@ -396,9 +398,9 @@ void PaintPiece(Picture& p, int state, Box b) {
         case 110: TreeTops(p, b); break;
         case 120: case 121: Bush(p, b); break;
         case 150: Ruin(p, b); break;
-        case 160: FortressWall(p, b, 0); break;
-        case 170: FortressWall(p, b, 1); break;
-        case 180: FortressWall(p, b, 2); break;
+        case 160: FortressWall(p, 0); break;
+        case 170: FortressWall(p, 1); break;
+        case 180: FortressWall(p, 2); break;
         default: break;
     }
 }
