@@ -368,11 +368,18 @@ void FortressWall(Picture& p, int kind) {
         Window(p, b.x0 + 44, b.y0 + 178, 40, 72);
         Window(p, b.x0 + 172, b.y0 + 178, 40, 72);
     } else if (kind == 1) {
-        // A torch bracket between the pilasters, its flame unlit by day.
-        FillRect(p, b.x0 + 124, b.y0 + 170, 8, 20, Rgb(0x3A3026));
-        FillRect(p, b.x0 + 120, b.y0 + 166, 16, 5, Rgb(0x4A3E30));
-        Blob(p, b.x0 + 128, b.y0 + 160, 5, Rgb(0x8A5A2A));
-        Blob(p, b.x0 + 128, b.y0 + 158, 3, Rgb(0xC08A3A));
+        // A torch between the pilasters, its warm light on the stones.
+        const int tx = b.x0 + 128, ty = b.y0 + 156;
+        for (int y = ty - 44; y <= ty + 44; ++y)
+            for (int x = tx - 44; x <= tx + 44; ++x) {
+                const double d = std::hypot(x - tx, y - ty) / 44.0;
+                if (d < 1) p.At(x, y) = Mix(p.At(x, y), Rgb(0x6A5038), 0.45 * (1 - d) * (1 - d));
+            }
+        FillRect(p, tx - 5, ty + 16, 10, 18, Rgb(0x2A2622));
+        FillRect(p, tx - 2, ty + 8, 4, 10, Rgb(0x3A322A));
+        FillRect(p, tx - 9, ty + 6, 18, 5, Rgb(0x4A3E30));
+        Blob(p, tx, ty, 6, Rgb(0xD07830));
+        Blob(p, tx, ty + 1, 3, Rgb(0xF4D070));
     }
 }
 

@@ -173,21 +173,23 @@ enum class Mark { None, Slit, SlitEnd, Beam, BeamEnd, Moulding, Pillar, PillarFo
 struct TileLook {
     unsigned edges;
     Mark mark;
+    unsigned capEnds = 0;  // a floor's cap stone that ends here (the masonry under it goes on)
 };
 
 // Tile n (the kind's low byte read as two decimal digits: 0x4112 is tile 12).
 // Several tiles serve two roles in the maps; the look follows the role where
 // the tile meets air, and the spare tiles 16, 21 and 25 carry the slit's end,
-// the grating and the plaque.
+// the grating and the plaque. The floor's ends mark where a cap stone ends:
+// the maps also put them side by side in an unbroken floor.
 constexpr TileLook kTileLooks[32] = {
     {kLeft | kTop | kRight | kBottom, Mark::None},  // 0 lone block
     {kLeft | kTop | kBottom, Mark::None},           // 1 ledge, left end
     {kTop | kBottom, Mark::None},                   // 2 ledge
     {kTop | kRight | kBottom, Mark::None},          // 3 ledge, right end
     {0, Mark::None},                                // 4
-    {kLeft | kTop, Mark::None},                     // 5 floor top, left end
+    {kTop, Mark::None, kLeft},                      // 5 floor top, left end
     {kTop, Mark::None},                             // 6 floor top
-    {kTop | kRight, Mark::None},                    // 7 floor top, right end
+    {kTop, Mark::None, kRight},                     // 7 floor top, right end
     {kBottom, Mark::Moulding},                      // 8 wall end, below
     {kLeft, Mark::None},                            // 9 wall face, left
     {0, Mark::None},                                // 10 masonry
@@ -323,8 +325,10 @@ uint32_t TileTexel(int n, int x, int y) {
         if (y == 0) c = Rgb(0xE4E4EE);
         else if (y < 6) c = Mix(Rgb(0xA4A4BA), Rgb(0xBABACC), Noise(x, y, 4, 32, 8, 10));
         else if (y == 6) c = Rgb(0x2A2834);
-        if (y <= 6 && (look.edges & kLeft) && x == 0) c = kOutline;
-        if (y <= 6 && (look.edges & kRight) && x == 31) c = kOutline;
+        if (y <= 6 && ((look.edges | look.capEnds) & kLeft) && x == 0) c = kOutline;
+        if (y <= 6 && ((look.edges | look.capEnds) & kRight) && x == 31) c = kOutline;
+        if (y >= 1 && y <= 5 && (look.capEnds & kLeft) && x == 1) c = Shade(c, 125);
+        if (y >= 1 && y <= 5 && (look.capEnds & kRight) && x == 30) c = Shade(c, 72);
     }
     return c;
 }
