@@ -98,6 +98,7 @@ Picture PaintActorSheet(const LoaderTextureEntry& entry) {
             for (const Drawn& o : drawn) seen = seen || (o.x == d.x && o.y == d.y && o.w == d.w && o.h == d.h);
             if (seen) continue;
             drawn.push_back(d);
+            if (PaintFigureRow(p, f.table, src.row, r)) continue;
             PaintRow(p, entry.slot, src.row, r, f.colour, f.table == &kAttackEffectMotionSource);
             PaintEnemyExtras(p, f.table, src.row, r, f.colour);
         }

@@ -61,6 +61,12 @@ Picture PaintScenerySheet(const LoaderTextureEntry& entry);
 bool PaintsEffectSheet(const LoaderTextureEntry& entry);
 Picture PaintEffectSheet(const LoaderTextureEntry& entry);
 
+// A row drawn as a figure (figure_rows.cpp): false when its family gives the
+// row no pose.
+struct CCharacterMotion;
+struct MotionTableSource;
+bool PaintFigureRow(Picture& p, const MotionTableSource* table, int row, const CCharacterMotion& r);
+
 // The enemies' marks over their rows' rectangles (enemy_sheets.cpp).
 struct CCharacterMotion;
 struct MotionTableSource;

@@ -20,6 +20,7 @@ public:
     int W() const { return m_w; }
     int H() const { return m_h; }
     Rgba& At(int x, int y) { return m_px[static_cast<size_t>(y) * m_w + x]; }
+    const Rgba& At(int x, int y) const { return m_px[static_cast<size_t>(y) * m_w + x]; }
     // Source-over of one colour with the given coverage.
     void Blend(int x, int y, Rgba c, float coverage);
     // Writes a straight-alpha PNG; fully transparent pixels are written as 0.

@@ -254,7 +254,7 @@ TEST_F(Scene, HeroinesAndTheSceneRows) {
     }
     Draw();
     Screenshot("heroines");
-    EXPECT_NE(Pixel(210, 360), 0u);  // Luka's figure
+    EXPECT_NE(Pixel(210, 385), 0u);  // Luka's figure, at her waist
 
     Game().m_characters.DeleteAll();
     int i = 0;

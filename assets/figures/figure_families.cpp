@@ -1,0 +1,35 @@
+#include "assets/figures/figure_families.h"
+
+#include "character/motion_tables.h"
+
+extern const FigurePoseSource kLukaPoses;
+
+namespace figure {
+
+const std::vector<FigureFamily>& FigureFamilies() {
+    static const std::vector<FigureFamily> families = {
+        {&kLukaMotionSource, &kLukaPoses},
+    };
+    return families;
+}
+
+FigureRow FindFigureRow(const MotionTableSource* table, int row) {
+    for (const FigureFamily& f : FigureFamilies()) {
+        if (f.table != table) continue;
+        for (int i = 0; i < f.poses->count; ++i) {
+            if (f.poses->poses[i].row == row) return {FindSkeleton(f.poses->skeleton), &f.poses->poses[i]};
+        }
+    }
+    return {};
+}
+
+Canvas PaintRowCanvas(const CCharacterMotion& r, const FigureRow& figure, int margin) {
+    Canvas c(r.SpriteRight - r.SpriteLeft + 1 + 2 * margin, r.SpriteBottom - r.SpriteTop + 1 + 2 * margin);
+    if (figure) {
+        PaintFigure(c, *figure.skeleton, *figure.pose, static_cast<float>(margin - r.SpriteLeft),
+                    static_cast<float>(margin - r.SpriteTop));
+    }
+    return c;
+}
+
+}  // namespace figure
