@@ -103,9 +103,9 @@ double Ridge(int x, int w, int seed, int peaks, double height, bool rough = true
         if (d < 1) h = std::max(h, tall * (1 - d) * (1 - 0.25 * d));
     }
     if (rough) h += 3 * Noise(x, 0, 8, 512, 8, seed + 7) - 1.5;
-    // Both ends come down to the base line.
+    // Both ends come down to the base line, and nothing dips below it.
     const double edge = std::min(x, w - 1 - x) / 48.0;
-    return h * std::clamp(edge, 0.0, 1.0);
+    return std::max(0.0, h) * std::clamp(edge, 0.0, 1.0);
 }
 
 void Mountains(Picture& p, Box b, bool near) {
