@@ -218,7 +218,7 @@ void FarForest(Picture& p, Box b) {
             const double in = crowns.At(u, y, &light);
             const bool below = y > crowns.line;
             uint32_t c;
-            if (in > 0) c = Mix(Rgb(0x2A4838), Rgb(0x3E604A), light);
+            if (in > 0) c = in < 0.07 ? Rgb(0x24402F) : Mix(Rgb(0x2A4838), Rgb(0x3E604A), light);  // a dark rim
             else if (below && isTrunk) c = trunk == 0 ? Rgb(0x36524A) : Rgb(0x22382E);
             else if (below && y > crowns.line + 6) c = Rgb(0x2A4236);
             else continue;
