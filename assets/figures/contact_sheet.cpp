@@ -7,6 +7,9 @@
 // draw the blank picture say so.
 //
 // usage: tq2_contact_sheet FAMILY OUT.png [ZOOM [FIRST LAST]]  (rows FIRST to LAST only)
+// With OUT.png "-" it prints instead, for each posed row, the box of what
+// its picture paints (px from the anchor, ends included) and whether the
+// anchor texel is covered, for fitting poses to their rectangles.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +114,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int first = argc == 6 ? std::atoi(argv[4]) : 0, last = argc == 6 ? std::atoi(argv[5]) : 1 << 30;
+    if (std::string(argv[2]) == "-") {
+        for (int i = 0; i < table->count; ++i) {
+            const int row = table->rows[i].row;
+            const figure::FigureRow fig = figure::FindFigureRow(table, row);
+            if (!fig || row < first || row > last) continue;
+            const CCharacterMotion r(table->rows[i].words);
+            const Canvas pic = figure::PaintRowCanvas(r, fig, kMargin);
+            int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+            for (int y = 0; y < pic.H(); ++y)
+                for (int x = 0; x < pic.W(); ++x)
+                    if (pic.At(x, y).a > 0) {
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    }
+            const int ax = kMargin - r.SpriteLeft, ay = kMargin - r.SpriteTop;
+            std::printf("%d %d %d %d %d rect %d %d %d %d anchor %d\n", row, x0 - ax, x1 - ax, y0 - ay, y1 - ay, r.SpriteLeft,
+                        r.SpriteRight, r.SpriteTop, r.SpriteBottom, pic.At(ax, ay).a > 0.5f ? 1 : 0);
+        }
+        return 0;
+    }
     std::vector<Cell> cells;
     for (int i = 0; i < table->count; ++i) {
         if (table->rows[i].row < first || table->rows[i].row > last) continue;

@@ -3,12 +3,16 @@
 #include "character/motion_tables.h"
 
 extern const FigurePoseSource kLukaPoses;
+extern const FigurePoseSource kIronclawPoses;
+extern const FigurePoseSource kMimiPoses;
 
 namespace figure {
 
 const std::vector<FigureFamily>& FigureFamilies() {
     static const std::vector<FigureFamily> families = {
         {&kLukaMotionSource, &kLukaPoses},
+        {&kIronclawMotionSource, &kIronclawPoses},
+        {&kMimiMotionSource, &kMimiPoses},
     };
     return families;
 }

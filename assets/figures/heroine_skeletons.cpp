@@ -170,9 +170,14 @@ Skeleton LukaSkeleton() {
                             Darker(blue, side == 0 ? 0.22f : 0.0f), side == 0 ? kFarArm : kNearArm)));
     }
     // The staff in her near hand: a wooden shaft and a golden ring round a blue orb.
-    s.AddPart(InGroup(Limb(b.held, -24.0f, 9.0f, 0.9f, 0.9f, Col(170, 112, 60), kFront + 3), "staff"));
-    s.AddPart(InGroup(Oval(b.held, -26.0f, 0, 2.6f, 2.6f, gold, kFront + 3), "staff"));
-    s.AddPart(InGroup(Oval(b.held, -26.0f, 0, 1.5f, 1.5f, Col(120, 180, 255), kFront + 4), "staff"));
+    s.AddPart(InGroup(Limb(b.held, -17.0f, 6.0f, 0.9f, 0.9f, Col(170, 112, 60), kFront + 3), "staff"));
+    s.AddPart(InGroup(Oval(b.held, -19.0f, 0, 2.5f, 2.5f, gold, kFront + 3), "staff"));
+    s.AddPart(InGroup(Oval(b.held, -19.0f, 0, 1.4f, 1.4f, Col(120, 180, 255), kFront + 4), "staff"));
+    // The orb's light when she strikes or casts.
+    Part glow = Flat(Oval(b.held, -19.0f, 0, 4.6f, 4.6f, Col(200, 236, 255, 0.55f), kFront + 4));
+    glow.shine = 0;
+    s.AddPart(InGroup(glow, "glow", true));
+    s.AddPart(InGroup(Flat(Oval(b.held, -19.0f, 0, 1.6f, 1.6f, Col(240, 250, 255), kFront + 5)), "glow", true));
     // Head and bangs.
     s.AddPart(Head(b));
     s.AddPart(Flat(Poly(b.head, {kHeadRadius + 0.5f, -5.0f, 2.0f * kHeadRadius + 0.6f, -3.0f, 2.0f * kHeadRadius + 0.6f, 4.8f,

@@ -134,4 +134,26 @@ TEST(FigureFamilies, EveryPosePaintsInsideItsRectangle) {
     }
 }
 
+// Every row a heroine's table draws from a slot of her own has a pose (the
+// blank slot 1 draws nothing; slots another family's rows name first, like
+// the lizardman carrying her, are that family's pictures).
+TEST(FigureFamilies, EveryRowOfTheHeroinesTablesHasAPose) {
+    const MotionTableSource* heroines[] = {&kLukaMotionSource, &kIronclawMotionSource, &kMimiMotionSource};
+    auto ownerOf = [](int slot) -> const MotionTableSource* {
+        for (const MotionFamily& f : kMotionFamilies) {
+            for (int i = 0; i < f.table->count; ++i) {
+                if (f.table->rows[i].words[28] == slot) return f.table;
+            }
+        }
+        return nullptr;
+    };
+    for (const MotionTableSource* table : heroines) {
+        for (int i = 0; i < table->count; ++i) {
+            const int row = table->rows[i].row, slot = table->rows[i].words[28];
+            if (slot == 1 || ownerOf(slot) != table) continue;
+            EXPECT_TRUE(figure::FindFigureRow(table, row)) << table->family << " row " << row << " has no pose";
+        }
+    }
+}
+
 }  // namespace
