@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/effect.h"
 #include "fixture.h"
 #include "game/game_input.h"
@@ -699,7 +701,9 @@ protected:
 
 TEST_P(Capture, IntoTheSecondHouseAndTheClearOnAJumpPress) {
     const bool moreThanHalf = GetParam();
-    const std::string folder = ::testing::TempDir() + "tq2_capture_" + std::to_string(moreThanHalf);
+    // Its own folder for each run: test runs of other checkouts share the temporary folder.
+    const std::string folder =
+        ::testing::TempDir() + "tq2_capture_" + std::to_string(getpid()) + "_" + std::to_string(moreThanHalf);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     headless::SetFolder(folder);

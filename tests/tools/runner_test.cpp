@@ -97,7 +97,7 @@ TEST(Runner, RunsTheGameForTheAskedTimeAndEndsThroughTheWindowClose) {
 
 TEST(Runner, DeliversFrameTimedKeysRightAfterTheirFrame) {
     // Written to a file: the runner reads scripts from files.
-    std::string path = testing::TempDir() + "runner_script.txt";
+    std::string path = testing::TempDir() + "runner_script_" + std::to_string(getpid()) + ".txt";
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("2 Z down\n4 Z up\n", f);
