@@ -57,9 +57,9 @@ void DrawCell(Canvas& sheet, const MotionTableSource& table, const Cell& cell, i
             sheet.Blend(ox + x, oy + y, dark ? Col(92, 96, 104) : Col(120, 124, 132), 1.0f);
         }
     const bool blank = r.Texture == 1;
-    const figure::FigureRow fig = figure::FindFigureRow(&table, cell.row);
+    const bool fig = figure::PaintsRow(&table, cell.row);
     if (fig) {
-        const Canvas pic = figure::PaintRowCanvas(r, fig, kMargin);
+        const Canvas pic = figure::PaintRowCanvas(&table, cell.row, r, kMargin);
         for (int y = 0; y < ph * zoom; ++y)
             for (int x = 0; x < pw * zoom; ++x) {
                 const Rgba& p = pic.At(x / zoom, y / zoom);
@@ -117,10 +117,9 @@ int main(int argc, char** argv) {
     if (std::string(argv[2]) == "-") {
         for (int i = 0; i < table->count; ++i) {
             const int row = table->rows[i].row;
-            const figure::FigureRow fig = figure::FindFigureRow(table, row);
-            if (!fig || row < first || row > last) continue;
+            if (!figure::PaintsRow(table, row) || row < first || row > last) continue;
             const CCharacterMotion r(table->rows[i].words);
-            const Canvas pic = figure::PaintRowCanvas(r, fig, kMargin);
+            const Canvas pic = figure::PaintRowCanvas(table, row, r, kMargin);
             int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
             for (int y = 0; y < pic.H(); ++y)
                 for (int x = 0; x < pic.W(); ++x)

@@ -1,5 +1,6 @@
 #include "assets/figures/figure_families.h"
 
+#include "assets/figures/heroine_effects.h"
 #include "character/motion_tables.h"
 
 extern const FigurePoseSource kLukaPoses;
@@ -34,6 +35,19 @@ Canvas PaintRowCanvas(const CCharacterMotion& r, const FigureRow& figure, int ma
                     static_cast<float>(margin - r.SpriteTop));
     }
     return c;
+}
+
+bool PaintsRow(const MotionTableSource* table, int row) {
+    return FindFigureRow(table, row) || (table == &kAttackEffectMotionSource && HasHeroineEffect(row));
+}
+
+Canvas PaintRowCanvas(const MotionTableSource* table, int row, const CCharacterMotion& r, int margin) {
+    if (table == &kAttackEffectMotionSource && HasHeroineEffect(row)) {
+        Canvas c(r.SpriteRight - r.SpriteLeft + 1 + 2 * margin, r.SpriteBottom - r.SpriteTop + 1 + 2 * margin);
+        PaintHeroineEffect(c, row, static_cast<float>(margin - r.SpriteLeft), static_cast<float>(margin - r.SpriteTop));
+        return c;
+    }
+    return PaintRowCanvas(r, FindFigureRow(table, row), margin);
 }
 
 }  // namespace figure

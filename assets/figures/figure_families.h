@@ -28,4 +28,9 @@ FigureRow FindFigureRow(const MotionTableSource* table, int row);
 // What lands in the margin is outside the rectangle.
 Canvas PaintRowCanvas(const CCharacterMotion& r, const FigureRow& figure, int margin);
 
+// Any row this painter draws: a posed figure, or one of the heroines'
+// attack-effect pictures (heroine_effects.h).
+bool PaintsRow(const MotionTableSource* table, int row);
+Canvas PaintRowCanvas(const MotionTableSource* table, int row, const CCharacterMotion& r, int margin);
+
 }  // namespace figure

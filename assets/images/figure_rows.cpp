@@ -1,4 +1,4 @@
-// Rows drawn as figures (assets/figures/figure_families.h): the figure painter's
+// Rows drawn as figures or the heroines' effects (assets/figures/figure_families.h): the painter's
 // picture copied into the row's sprite rectangle, straight alpha, the rest of
 // the rectangle clear.
 #include <algorithm>
@@ -14,9 +14,8 @@ uint32_t Byte(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 
 }  // namespace
 
 bool PaintFigureRow(Picture& p, const MotionTableSource* table, int row, const CCharacterMotion& r) {
-    const figure::FigureRow fig = figure::FindFigureRow(table, row);
-    if (!fig) return false;
-    const Canvas c = figure::PaintRowCanvas(r, fig, 0);
+    if (!figure::PaintsRow(table, row)) return false;
+    const Canvas c = figure::PaintRowCanvas(table, row, r, 0);
     const int x0 = r.SheetX + r.SpriteLeft, y0 = r.SheetY + r.SpriteTop;
     for (int y = 0; y < c.H(); ++y) {
         for (int x = 0; x < c.W(); ++x) {

@@ -134,6 +134,32 @@ TEST(FigureFamilies, EveryPosePaintsInsideItsRectangle) {
     }
 }
 
+// The heroines' attack-effect pictures stay inside their rectangles too, and
+// each paints something.
+TEST(FigureFamilies, TheHeroinesEffectsPaintInsideTheirRectangles) {
+    constexpr int kMargin = 12;
+    const MotionTableSource& table = kAttackEffectMotionSource;
+    int painted = 0;
+    for (int i = 0; i < table.count; ++i) {
+        const int row = table.rows[i].row;
+        if (!figure::PaintsRow(&table, row)) continue;
+        ++painted;
+        SCOPED_TRACE("attack effect row " + std::to_string(row));
+        const CCharacterMotion r(table.rows[i].words);
+        const Canvas c = figure::PaintRowCanvas(&table, row, r, kMargin);
+        int outside = 0, inside = 0;
+        for (int y = 0; y < c.H(); ++y) {
+            for (int x = 0; x < c.W(); ++x) {
+                const bool in = x >= kMargin && y >= kMargin && x < c.W() - kMargin && y < c.H() - kMargin;
+                if (c.At(x, y).a > 0) ++(in ? inside : outside);
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 0);
+    }
+    EXPECT_GT(painted, 0);
+}
+
 // Every row a heroine's table draws from a slot of her own has a pose (the
 // blank slot 1 draws nothing; slots another family's rows name first, like
 // the lizardman carrying her, are that family's pictures).
