@@ -200,7 +200,7 @@ Skeleton IronclawSkeleton() {
     s.AddPart(Limb(b.hair, -1.0f, 6.0f, 4.4f, 2.6f, hair, kBackHair));
     s.AddPart(Limb(b.torso, 0.5f, kTorsoLength - 1.5f, 3.6f, 4.4f, orange, kBody));
     s.AddPart(Limb(b.torso, -0.5f, 2.5f, 4.0f, 3.8f, red, kBody + 1));
-    s.AddPart(Flat(Limb(b.torso, 2.6f, 2.6f, 3.9f, 3.9f, Col(90, 50, 40), kBody + 2), 0.6f));
+    s.AddPart(Flat(Poly(b.torso, {2.0f, -4.1f, 2.0f, 4.1f, 3.4f, 4.2f, 3.4f, -4.2f}, Col(90, 50, 40), kBody + 2), 0.6f));
     for (int side = 0; side < 2; ++side) {
         const float dim = side == 0 ? 0.22f : 0.0f;
         const int arm = side == 0 ? kFarArm : kNearArm;
@@ -215,7 +215,7 @@ Skeleton IronclawSkeleton() {
                         hair, kFront), 0.8f));
     Part band = Flat(Limb(b.head, kHeadRadius + 3.2f, kHeadRadius + 3.2f, 1.0f, 1.0f, red, kFront + 1), 0.6f);
     band.kind = ShapeKind::Poly;
-    band.points = {kHeadRadius + 2.2f, -5.6f, kHeadRadius + 4.2f, -5.4f, kHeadRadius + 4.6f, 5.8f, kHeadRadius + 2.6f, 5.8f};
+    band.points = {kHeadRadius + 3.0f, -5.8f, kHeadRadius + 4.4f, -5.6f, kHeadRadius + 4.8f, 5.6f, kHeadRadius + 3.4f, 5.8f};
     s.AddPart(band);
     s.AddPart(Flat(Poly(b.head, {kHeadRadius + 3.6f, -5.2f, kHeadRadius + 1.0f, -10.0f, kHeadRadius + 3.0f, -9.6f}, red,
                         kFront + 1), 0.6f));
