@@ -1,6 +1,7 @@
 #include "character/character_factory.h"
 
 #include "boss/character_elf_leader.h"
+#include "boss/character_fountain.h"
 #include "character/character_attack_effect.h"
 #include "character/character_background.h"
 #include "character/character_block.h"
@@ -79,6 +80,7 @@ const KindRange kKinds[] = {
     {0x1041, 0x1042, MakeEnemy<CCharacterFrog>},
     {0x1081, 0x1082, MakeEnemy<CCharacterSpider>},
     {0x1091, 0x1092, MakeEnemy<CCharacterMomonga>},
+    {0x1100, 0x1100, MakeEnemyPart<CCharacterFountain>},  // the forest room's boss; the room sets it up
     {0x1111, 0x1115, MakeEnemy<CCharacterMagicCreature>},
     {0x1121, 0x1125, MakeEnemy<CCharacterImp>},
     {0x1130, 0x1131, MakeEnemyPart<CCharacterElfLeader>},  // built only: its room and scenes request its states

@@ -43,6 +43,7 @@
     FAMILY(kLukaMotionSource,   0xFF4060FF, "heroine/character_luka_motion.cpp") \
     FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \
     FAMILY(kElfLeaderMotionSource, 0xFF30B8A0, "boss/character_elf_leader_motion.cpp") \
+    FAMILY(kFountainMotionSource, 0xFFE0A0C0, "boss/character_fountain_motion.cpp") \
 
 // clang-format on
 

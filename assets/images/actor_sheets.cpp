@@ -39,7 +39,7 @@ void AnchorMark(Picture& p, int x, int y) {
 // (rotation 0 is up): a white band marks the top edge. The straight arrow
 // is only mirrored and points right: its mark is on the right edge.
 void PointMark(Picture& p, int slot, int x0, int y0, int w, int h) {
-    constexpr int kTurnedUp[] = {434, 435, 441, 484};
+    constexpr int kTurnedUp[] = {434, 435, 441, 484, 496};
     constexpr int kPointsRight = 483;
     const int band = std::max(2, std::min(w, h) / 5);
     for (int turned : kTurnedUp) {
