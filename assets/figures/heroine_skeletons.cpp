@@ -231,7 +231,11 @@ Skeleton MimiSkeleton() {
     const Bones b = AddBones(s);
     const Rgba green = Col(78, 170, 92), yellow = Col(250, 210, 60), hair = Col(150, 222, 170);
     AddLimbs(s, b, {green, kSkin, kSkin, Col(70, 110, 60), green, Col(46, 120, 64)});
+    // Twin tails: the near one hangs behind her head, the far one shows past it.
     s.AddPart(Limb(b.hair, 0, 11.0f, 2.6f, 1.6f, hair, kBackHair));
+    Part far = Limb(b.hair, 0, 10.0f, 2.4f, 1.5f, Darker(hair, 0.22f), kBackHair - 1);
+    far.c = -2.4f;
+    s.AddPart(far);
     s.AddPart(Limb(b.torso, 0.5f, kTorsoLength - 1.5f, 3.6f, 4.2f, green, kBody));
     s.AddPart(Poly(b.skirt, {0, -4.0f, 0, 4.0f, 7.0f, 5.6f, 7.5f, 0, 7.0f, -5.6f}, Col(46, 120, 64), kSkirtDepth));
     s.AddPart(Flat(Limb(b.torso, kTorsoLength - 0.8f, kTorsoLength - 0.8f, 2.6f, 2.6f, yellow, kBody + 2), 0.6f));
