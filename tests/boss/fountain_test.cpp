@@ -538,3 +538,32 @@ TEST_F(Fountain, RetryInTheMiddleOfAnAttackLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the room as its start builds it, the camera stands 320 down: the
+// attacks surface at screen y 5440, below world y 5440, and rise four
+// frames longer than the dive, which surfaces at world y 5440.
+TEST_F(World, InTheScrolledRoomTheAttacksRiseFourFramesLonger) {
+    Game().m_heroine = 2;
+    Game().StartStage(21);
+    PlayFrames(30);
+    ASSERT_EQ(Game().m_stageControl.GetScrollY(), 320);
+    auto* fountain = dynamic_cast<CCharacterFountain*>(Game().m_boss);
+    ASSERT_NE(fountain, nullptr);
+    auto rise = [&](int32_t attack) {
+        fountain->ChangeState(attack);
+        for (int n = 1; n <= 100; ++n) {
+            PlayFrames(1);
+            if (fountain->State == attack + 2) return n;
+        }
+        return -1;
+    };
+    EXPECT_EQ(rise(240), 34 + 4);  // 34 from world y 5440
+    EXPECT_EQ(fountain->GetWorldY() - 80 < 2880, true);
+    fountain->ChangeState(340);
+    EXPECT_EQ(fountain->GetWorldY(), 5440);
+    CGameInputController::GetInstance().Start(ScreenId::Main);
+}
+
+}  // namespace
