@@ -6,6 +6,7 @@
 #include "engine/effect.h"
 #include "engine/my_input.h"
 #include "game/game_input_controller.h"
+#include "game/game_input_main.h"
 #include "game/game_input_pause_menu_confirm.h"
 #include "game/game_input_title_option.h"
 #include "game/game_main.h"
@@ -66,6 +67,20 @@ std::string OfHeroine(F value) {
     return heroine ? std::to_string(value(*heroine)) : std::string("-");
 }
 
+// The current scene's step, or "-" without a scene.
+std::string SceneStep() {
+    const CEvent* scene = CEvent::GetInstance().GetScene();
+    return scene ? std::to_string(scene->GetStep()) : std::string("-");
+}
+
+// The speech balloon as state:text:lines (its state, the text id said
+// last, the lines the scenes have said since start).
+std::string BalloonState() {
+    CWidgetBalloon& balloon = CGameInputMain::GetInstance().GetBalloon();
+    return std::to_string(balloon.GetState()) + ":" + std::to_string(balloon.m_textId) + ":" +
+           std::to_string(CEvent::LinesSaid());
+}
+
 // The fields of a state line, in line order. Add new ones at the end.
 const StateField kStateFields[] = {
     {"frame", [] { return std::to_string(GetGameMain().m_frameCount); }},
@@ -98,6 +113,8 @@ const StateField kStateFields[] = {
          return std::to_string(stage.GetScrollX()) + "," + std::to_string(stage.GetScrollY());
      }},
     {"room", [] { return std::to_string(GetGameMain().m_stageControl.GetCurrentStageId()); }},
+    {"step", SceneStep},
+    {"balloon", BalloonState},
 };
 
 bool WriteStateLine(const FrameContext& context) {
