@@ -115,6 +115,10 @@ const StateField kStateFields[] = {
     {"room", [] { return std::to_string(GetGameMain().m_stageControl.GetCurrentStageId()); }},
     {"step", SceneStep},
     {"balloon", BalloonState},
+    {"boss", [] {  // the boss's state, or "-" without one
+         const CCharacter* boss = GetGameMain().m_boss;
+         return boss ? std::to_string(boss->State) : std::string("-");
+     }},
 };
 
 bool WriteStateLine(const FrameContext& context) {

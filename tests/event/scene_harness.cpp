@@ -1,6 +1,9 @@
 #include "tests/event/scene_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "engine/my_input.h"
 #include "engine/effect.h"
@@ -43,6 +46,7 @@ View Look() {
         v.heroineState = h->State;
         v.heroineX = h->X;
         v.heroineY = h->Y;
+        v.heroineWorldY = h->GetWorldY();
         v.heroineFacing = h->Facing;
         v.heroineAlpha = h->ColorA;
     }
@@ -52,6 +56,8 @@ View Look() {
     v.bossBarOnBoss = bar && game.m_boss && bar->m_target == game.m_boss;
     v.music = PlayingMusicSlot();
     v.fade = CEffect::GetInstance().m_fadeLevel;
+    v.fadeTarget = CEffect::GetInstance().m_fadeTarget;
+    v.fadeStep = CEffect::GetInstance().m_fadeStep;
     v.stage = game.m_stageId;
     v.currentStage = game.m_stageControl.GetCurrentStageId();
     v.topScreen = TopScreen();
@@ -60,8 +66,17 @@ View Look() {
     return v;
 }
 
+void SaveShot(const std::string& name) {
+    EXPECT_TRUE(SaveLastPicture(std::string(TQ2_EVENT_OUT) + "/scene_" + name + ".png")) << name;
+}
+
 void PressKey(int code) { KeyDown(code); }
 void ReleaseKey(int code) { KeyUp(code); }
+
+SceneRun::~SceneRun() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+}
 
 uint32_t SceneRun::FirstFrame(const std::function<bool(const View&)>& test) const {
     for (const auto& [frame, view] : views) {
@@ -98,6 +113,7 @@ void Play(SceneRun& run) {
     };
     int32_t said = CEvent::LinesSaid();
     bool pageKeyDown = false;
+    int talking = 0;
     actions.after = [&](uint32_t frame) {
         if (frame <= kStart) return;
         run.views[frame] = Look();
@@ -107,6 +123,9 @@ void Play(SceneRun& run) {
             run.lines.push_back({frame, CGameInputMain::GetInstance().GetBalloon().m_textId,
                                  game.m_player ? game.m_player->State : -1, game.m_boss ? game.m_boss->State : -1});
         }
+        CWidgetBalloon& balloon = CGameInputMain::GetInstance().GetBalloon();
+        talking = balloon.GetState() == CWidgetBalloon::kTalking ? talking + 1 : 0;
+        if (talking == 4 && run.shots.count(balloon.m_textId)) SaveShot(run.shots[balloon.m_textId]);
         if (run.turnPages) {
             const bool talking = CGameInputMain::GetInstance().GetBalloon().GetState() == CWidgetBalloon::kTalking;
             if (pageKeyDown) KeyUp(key::Z);

@@ -27,10 +27,10 @@ struct View {
     int32_t balloonState = 0;
     bool balloonVisible = false, labelVisible = false;
     int32_t control = -1, heroineState = -1, heroineX = 0, heroineY = 0, heroineFacing = 0, heroineAlpha = 0;
-    bool heroineOnFloor = false;
+    int32_t heroineWorldY = 0;  // her y plus the stage's scroll
     int32_t bossState = -1;
     bool bossBarOnBoss = false, bossBar = false;
-    int32_t music = -1, fade = 0;
+    int32_t music = -1, fade = 0, fadeTarget = 0, fadeStep = 0;
     int32_t stage = 0, currentStage = 0;
     int32_t topScreen = -1;  // the id of the deepest screen, -1 none known
     int32_t fortressClear = 0;
@@ -38,6 +38,12 @@ struct View {
 };
 
 struct SceneRun {
+    SceneRun() = default;
+    SceneRun(const SceneRun&) = delete;
+    SceneRun& operator=(const SceneRun&) = delete;
+    // Takes the settings folder away.
+    ~SceneRun();
+
     int32_t heroine = 1;
     int32_t stage = 37;
     // Begun (again) right after the stage's start; 0 leaves what the
@@ -45,6 +51,9 @@ struct SceneRun {
     int32_t scene = 4;
     bool turnPages = true;
     uint32_t frames = 1500;
+    // Pictures of lines: the text id's line a few frames into its typing
+    // goes to the build folder as scene_<name>.png.
+    std::map<TextId, std::string> shots;
     // Runs right after the scene has begun.
     std::function<void()> atStart;
     // Runs after every frame from the scene's start on (keys pressed there
@@ -67,6 +76,8 @@ struct SceneRun {
 void Play(SceneRun& run);
 
 View Look();
+// The last picture as scene_<name>.png in the build folder.
+void SaveShot(const std::string& name);
 void PressKey(int code);
 void ReleaseKey(int code);
 

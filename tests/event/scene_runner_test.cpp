@@ -41,6 +41,8 @@ TEST_P(Conversations, SayTheHeroinesLinesInTurnWithThePosesThenEnd) {
     run.heroine = c.heroine;
     run.scene = c.scene;
     run.frames = 600;
+    const std::string name = std::to_string(c.scene) + "_heroine" + std::to_string(c.heroine);
+    run.shots = {{c.firstLine, name + "_line0"}, {c.firstLine + 1, name + "_line1"}};
     scene_test::Play(run);
 
     const uint32_t end = run.FirstFrame([](const View& v) { return v.scene == 0; });
@@ -133,6 +135,12 @@ TEST_P(Skips, RunTheEndActionInTheFrameOfThePressAndKeepThePoses) {
         EXPECT_TRUE(v.bossBarOnBoss);
         EXPECT_EQ(v.control, 1);
         EXPECT_EQ(v.music, 3);
+    } else if (s.scene == SceneId::Stage3_Boss4) {
+        EXPECT_EQ(v.bossState, before.bossState);
+        EXPECT_EQ(v.topScreen, ScreenId::Continue);
+        EXPECT_EQ(v.fadeTarget, before.fadeTarget) << "the end action leaves the fade alone";
+        EXPECT_EQ(v.fadeStep, before.fadeStep);
+        EXPECT_EQ(v.control, 0);
     } else {
         EXPECT_EQ(v.bossState, before.bossState);
         EXPECT_EQ(v.topScreen, ScreenId::StageClear);
@@ -141,11 +149,14 @@ TEST_P(Skips, RunTheEndActionInTheFrameOfThePressAndKeepThePoses) {
     }
     // The skip comes before the frame's step: in the first frame no line
     // is said at all.
-    EXPECT_EQ(run.lines.size(), s.atFirstFrame ? 0u : 2u);
+    size_t said = 0;
+    for (const auto& line : run.lines) said += line.frame <= end;
+    EXPECT_EQ(said, s.atFirstFrame ? 0u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Skips,
-                         ::testing::Values(Skip{4, true}, Skip{4, false}, Skip{5, true}, Skip{5, false}),
+                         ::testing::Values(Skip{4, true}, Skip{4, false}, Skip{5, true}, Skip{5, false},
+                                           Skip{6, true}, Skip{6, false}, Skip{7, true}, Skip{7, false}),
                          [](const auto& info) {
                              return "Scene" + std::to_string(info.param.scene) +
                                     (info.param.atFirstFrame ? "FirstFrame" : "MidLine");
