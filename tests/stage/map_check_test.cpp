@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "editable_maps.h"
 #include "tools/map_check.h"
 
 namespace {
@@ -16,24 +17,10 @@ TEST(StageMaps, EveryMapPassesItsCheck) {
     EXPECT_EQ(AllStageMaps().size(), 18u);
 }
 
-// A stage's maps copied so a test can break them.
-struct EditableMaps {
-    std::vector<int32_t> cells[3];
-    StageMaps maps;
-
-    explicit EditableMaps(int32_t id) : maps(*FindStageMaps(id)) {
-        const StagePlacementGrid* grids[3] = {&maps.terrain, &maps.background, &maps.enemies};
-        for (int i = 0; i < 3; ++i) {
-            cells[i].assign(grids[i]->cells, grids[i]->cells + grids[i]->columns * grids[i]->rows);
-        }
-        maps.terrain.cells = cells[0].data();
-        maps.background.cells = cells[1].data();
-        maps.enemies.cells = cells[2].data();
-    }
-    int32_t& At(int layer, int32_t c, int32_t r) { return cells[layer][r * maps.terrain.columns + c]; }
-};
-
-enum { TERRAIN, BACKGROUND, ENEMIES };
+using stagetest::EditableMaps;
+using stagetest::TERRAIN;
+using stagetest::BACKGROUND;
+using stagetest::ENEMIES;
 
 struct BrokenMap {
     const char* what;
