@@ -11,6 +11,7 @@
 #include "enemy/character_bird.h"
 #include "enemy/character_frog.h"
 #include "enemy/character_imp.h"
+#include "enemy/character_lizardman.h"
 #include "enemy/character_magic_creature.h"
 #include "enemy/character_momonga.h"
 #include "enemy/character_spider.h"
@@ -78,6 +79,7 @@ const KindRange kKinds[] = {
     {0x1011, 0x1012, MakeEnemy<CCharacterBird>},
     {0x1031, 0x1036, MakeEnemy<CCharacterArcher>},
     {0x1041, 0x1042, MakeEnemy<CCharacterFrog>},
+    {0x1051, 0x1053, MakeEnemy<CCharacterLizardman>},
     {0x1081, 0x1082, MakeEnemy<CCharacterSpider>},
     {0x1091, 0x1092, MakeEnemy<CCharacterMomonga>},
     {0x1100, 0x1100, MakeEnemyPart<CCharacterFountain>},  // the forest room's boss; the room sets it up

@@ -13,6 +13,11 @@
 // - the tests, which load every slot a table draws from and check that every
 //   actor the factory builds draws from a listed table.
 //
+// A class whose variants paint some rows in pictures of their own keeps those
+// rows beside its table, in the same file, one source per variant; they are
+// listed as families of their own (the generator paints them, SetKind lays
+// them over the table).
+//
 // Adding a family is one row below: FAMILY(source, colour, "file"), the
 // source the MotionTableSource the file defines, the colour its placeholder
 // art is painted in (opaque), the file relative to the source root. Every
@@ -39,6 +44,10 @@
     FAMILY(kMagicCreatureMotionSource, 0xFFE080FF, "enemy/character_magic_creature_motion.cpp") \
     FAMILY(kTrapMotionSource,   0xFFC8C8C8, "enemy/character_trap_motion.cpp") \
     FAMILY(kArcherMotionSource, 0xFF50A048, "enemy/character_archer_motion.cpp") \
+    FAMILY(kLizardmanMotionSource, 0xFF389860, "enemy/character_lizardman_motion.cpp") \
+    FAMILY(kLizardmanAMotionSource, 0xFF389860, "enemy/character_lizardman_motion.cpp") \
+    FAMILY(kLizardmanBMotionSource, 0xFF60B838, "enemy/character_lizardman_motion.cpp") \
+    FAMILY(kLizardmanCMotionSource, 0xFF208878, "enemy/character_lizardman_motion.cpp") \
     FAMILY(kIronclawMotionSource, 0xFFFF9020, "heroine/character_ironclaw_motion.cpp") \
     FAMILY(kLukaMotionSource,   0xFF4060FF, "heroine/character_luka_motion.cpp") \
     FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \

@@ -125,6 +125,12 @@ void CCharacterEnemy::StopWithShake(int32_t horizontal, int32_t vertical) {
     Vy = 0;
 }
 
+CMotionTable CCharacterEnemy::WithRows(const MotionTableSource& table, const MotionTableSource& variant) {
+    CMotionTable t(table);
+    t.Write(variant.rows, variant.count);
+    return t;
+}
+
 CCharacter* CCharacterEnemy::Heroine() { return GetGameMain().m_player; }
 
 int32_t CCharacterEnemy::HeroineHp() {

@@ -26,6 +26,11 @@ public:
     // The skeleton; classes give their own states through Behave.
     void DoAction() override;
 
+    // A class's table with a variant's own rows laid over it (the variants
+    // that paint some rows in pictures of their own). The result remembers
+    // the class's table as its source.
+    static CMotionTable WithRows(const MotionTableSource& table, const MotionTableSource& variant);
+
 protected:
     struct Defaults {
         CharacterKind kind;

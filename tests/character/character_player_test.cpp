@@ -533,7 +533,28 @@ TEST_P(Grabs, IntoTheFirstHouse) {
     EXPECT_EQ(Game().m_stageId, 2);
     EXPECT_EQ(Game().m_continuePointId, 2);
     EXPECT_TRUE(List().Contains(h));
-    for (CCharacterList::Walk w(List()); CCharacter* a = w.Next();) EXPECT_TRUE(a == h || a->Kind == 0x4000);
+    // The house's props and lizardmen, each in its row on the ground.
+    struct Placed {
+        CharacterKind kind;
+        int32_t state, x, facing;
+        bool operator==(const Placed&) const = default;
+    };
+    const std::vector<Placed> scene =
+        c.type == 31 ? std::vector<Placed>{{0x1063, 250, 3200, 1}, {0x1051, 300, 4480, -1}, {0x1051, 300, 5120, -1},
+                                           {0x1070, 280, 4800, 1}, {0x1072, 270, 1600, 1}}
+                     : std::vector<Placed>{{0x1062, 240, 3200, 1}, {0x1070, 280, 4800, 1}, {0x1070, 280, 1600, 1}};
+    std::vector<Placed> expected, placed;
+    for (const Placed& p : scene) {
+        CCharacter* probe = CreateCharacter(p.kind);
+        if (probe) expected.push_back(p);
+        delete probe;
+    }
+    for (CCharacterList::Walk w(List()); CCharacter* a = w.Next();) {
+        if (a == h || a->Kind == 0x4000) continue;
+        placed.push_back({a->Kind, a->State, a->X, a->Facing});
+        EXPECT_FALSE(a->IsInAir()) << std::hex << a->Kind;
+    }
+    EXPECT_EQ(placed, expected);
     ASSERT_NE(h->ChildList2, nullptr);
     EXPECT_NE(h->ChildList2.get(), oldList);
     EXPECT_EQ(h->Facing, 1);
