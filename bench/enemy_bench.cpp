@@ -5,6 +5,10 @@
 // - 36 000 frames (ten minutes) of a spawner and a summoner near the screen:
 //   their dashers and flyers are never limited, so the list grows; the cost
 //   of a frame at its end, and the list's size.
+// - A forest part's worth of the stage enemies on the same terrain: flowers,
+//   archers and lizardmen, 9 releasing huts and 22 props that stand on the
+//   ground by a drop every frame, near the screen; the cost of a frame, and
+//   after 6 000 frames of releases the cost and the list's size.
 #include <benchmark/benchmark.h>
 
 #include "character/character.h"
@@ -118,8 +122,32 @@ void BM_SpawnersAfter(benchmark::State& state) {
     Clear();
 }
 
+// The stage enemies of a forest part, after `frames` frames.
+void BM_ForestPartAfter(benchmark::State& state) {
+    Clear();
+    plat::SeedRandom(1);
+    BuildPart();
+    PlaceHeroine();
+    constexpr CharacterKind kKinds[] = {0x1001, 0x1002, 0x1003, 0x1004, 0x1031, 0x1032, 0x1051, 0x1052, 0x1053};
+    constexpr int32_t kStand = 4160 - 289;
+    for (int i = 0; i < 45; ++i) Add(kKinds[i % 9], RandomInRange(-1000, 7400), kStand);
+    for (int i = 0; i < 9; ++i) Add(0x1061, -800 + 1000 * i, 4160 - 640);
+    constexpr CharacterKind kProps[] = {0x1070, 0x1072};
+    for (int i = 0; i < 22; ++i) Add(kProps[i % 2], -1000 + 380 * i, 4160 - 320);
+    const int frames = static_cast<int>(state.range(0));
+    for (int i = 0; i < frames; ++i) GetGameMain().m_characters.UpdateAll();
+    for (auto _ : state) {
+        GetGameMain().m_characters.UpdateAll();
+        ++GetGameMain().m_frameCount;
+    }
+    state.counters["listed"] = GetGameMain().m_characters.Count;
+    state.counters["blocks"] = kBlocks;
+    Clear();
+}
+
 BENCHMARK(BM_HundredEnemies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpawnersAfter)->Arg(0)->Arg(9000)->Arg(36000)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_ForestPartAfter)->Arg(0)->Arg(6000)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 }  // namespace
 

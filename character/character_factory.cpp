@@ -12,8 +12,10 @@
 #include "enemy/character_frog.h"
 #include "enemy/character_imp.h"
 #include "enemy/character_lizardman.h"
+#include "enemy/character_lizardman_house.h"
 #include "enemy/character_magic_creature.h"
 #include "enemy/character_momonga.h"
+#include "enemy/character_petit_flower.h"
 #include "enemy/character_spider.h"
 #include "enemy/character_trap.h"
 #include "heroine/character_ironclaw.h"
@@ -76,10 +78,13 @@ const KindRange kKinds[] = {
     {2, 2, [](CharacterKind) -> CCharacter* { return new CCharacterIronclaw; }},
     {3, 3, [](CharacterKind) -> CCharacter* { return new CCharacterMimi; }},
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
+    {0x1001, 0x1004, MakeEnemy<CCharacterPetitFlower>},
     {0x1011, 0x1012, MakeEnemy<CCharacterBird>},
     {0x1031, 0x1036, MakeEnemy<CCharacterArcher>},
     {0x1041, 0x1042, MakeEnemy<CCharacterFrog>},
     {0x1051, 0x1053, MakeEnemy<CCharacterLizardman>},
+    {0x1061, 0x1063, MakeEnemy<CCharacterLizardmanHouse>},
+    {0x1070, 0x1072, MakeEnemy<CCharacterLizardmanHouse>},  // the houses' props
     {0x1081, 0x1082, MakeEnemy<CCharacterSpider>},
     {0x1091, 0x1092, MakeEnemy<CCharacterMomonga>},
     {0x1100, 0x1100, MakeEnemyPart<CCharacterFountain>},  // the forest room's boss; the room sets it up

@@ -15,8 +15,9 @@
 //
 // A class whose variants paint some rows in pictures of their own keeps those
 // rows beside its table, in the same file, one source per variant; they are
-// listed as families of their own (the generator paints them, SetKind lays
-// them over the table).
+// listed as families of their own, before the class's table, so that the
+// generator paints them in the variant's colour (SetKind lays them over the
+// table).
 //
 // Adding a family is one row below: FAMILY(source, colour, "file"), the
 // source the MotionTableSource the file defines, the colour its placeholder
@@ -44,10 +45,16 @@
     FAMILY(kMagicCreatureMotionSource, 0xFFE080FF, "enemy/character_magic_creature_motion.cpp") \
     FAMILY(kTrapMotionSource,   0xFFC8C8C8, "enemy/character_trap_motion.cpp") \
     FAMILY(kArcherMotionSource, 0xFF50A048, "enemy/character_archer_motion.cpp") \
-    FAMILY(kLizardmanMotionSource, 0xFF389860, "enemy/character_lizardman_motion.cpp") \
     FAMILY(kLizardmanAMotionSource, 0xFF389860, "enemy/character_lizardman_motion.cpp") \
-    FAMILY(kLizardmanBMotionSource, 0xFF60B838, "enemy/character_lizardman_motion.cpp") \
-    FAMILY(kLizardmanCMotionSource, 0xFF208878, "enemy/character_lizardman_motion.cpp") \
+    FAMILY(kLizardmanBMotionSource, 0xFF70B030, "enemy/character_lizardman_motion.cpp") \
+    FAMILY(kLizardmanCMotionSource, 0xFF2090A0, "enemy/character_lizardman_motion.cpp") \
+    FAMILY(kLizardmanMotionSource, 0xFF389860, "enemy/character_lizardman_motion.cpp") \
+    FAMILY(kLizardmanHouseMotionSource, 0xFFA07040, "enemy/character_lizardman_house_motion.cpp") \
+    FAMILY(kPetitFlowerAmbushMotionSource, 0xFFFF80C0, "enemy/character_petit_flower_motion.cpp") \
+    FAMILY(kPetitFlowerHopperMotionSource, 0xFFFFB050, "enemy/character_petit_flower_motion.cpp") \
+    FAMILY(kPetitFlowerWalkerMotionSource, 0xFFD070FF, "enemy/character_petit_flower_motion.cpp") \
+    FAMILY(kPetitFlowerChaserMotionSource, 0xFFFF5050, "enemy/character_petit_flower_motion.cpp") \
+    FAMILY(kPetitFlowerMotionSource, 0xFFFF80C0, "enemy/character_petit_flower_motion.cpp") \
     FAMILY(kIronclawMotionSource, 0xFFFF9020, "heroine/character_ironclaw_motion.cpp") \
     FAMILY(kLukaMotionSource,   0xFF4060FF, "heroine/character_luka_motion.cpp") \
     FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \

@@ -1,6 +1,7 @@
-// The lizardman's motion table: 360 rows, with the rows that each variant
-// paints in its own pictures (hurt 10-60, the defeats 110 and 130) given per
-// variant beside it; SetKind lays its variant's rows over the table. Pictures
+// The lizardman's motion table: 360 rows, and beside it each variant's rows
+// in its own pictures (its fighting, door and jump-out rows, hurt 10-60 and
+// the defeats 110 and 130), which SetKind lays over the table and the
+// generator paints in the variant's colour. Pictures
 // of 48 x 64 px, four to a 128-px slot: variant A 381-384, B 385-388, C
 // 389-393 (the thrust and the swing's reach as wide pictures in 388 and
 // 393), the capture's holder 394-395, the scene rows 396-398; the partner's
@@ -66,28 +67,29 @@ constexpr std::array<MotionRowSource, 8> VariantRows(const VariantPictures& v) {
     }};
 }
 
-constexpr auto kRowsA = VariantRows({Cell(381, 0), Cell(381, 1), Cell(381, 2)});
-constexpr auto kRowsB = VariantRows({Cell(385, 0), Cell(385, 1), Cell(385, 2)});
-constexpr auto kRowsC = VariantRows({Cell(389, 0), Cell(389, 1), Cell(389, 2)});
+constexpr auto kPaintedA = VariantRows({Cell(381, 0), Cell(381, 1), Cell(381, 2)});
+constexpr auto kPaintedB = VariantRows({Cell(385, 0), Cell(385, 1), Cell(385, 2)});
+constexpr auto kPaintedC = VariantRows({Cell(389, 0), Cell(389, 1), Cell(389, 2)});
 
-constexpr MotionRowSource kOwnRows[] = {
-    EnemyRow(0, kRemovalPicture, kNoBox, kNoBox, kNoBox, -1, 1, 0, 1),
-    // the wait: its body keeps it standing where it is dropped
-    EnemyRow(220, Cell(381, 3), kBody, {-160, 160, -160, 160}, {-170, 170, -170, 170}, -1, 999, -1, 999),
-    // A: approach, back off, the two jumps, wind-up and throw, the door, the jump-out
+// A: approach, back off, the two jumps, wind-up and throw, the door, the jump-out.
+constexpr MotionRowSource kOwnA[] = {
     Walk(230, Cell(381, 3), 231, 236, 20), Walk(231, Cell(382, 0), 230, 236, 20),
     Walk(232, Cell(382, 1), 233, 236, 20), Walk(233, Cell(382, 2), 232, 236, 20),
     Act(234, Cell(382, 3)), Act(235, Cell(383, 0)),
     Act(236, Cell(383, 1), 237, 10), Act(237, Cell(383, 2), 230, 10),
     Shown(238, Cell(383, 3), -1, 999, 240, 120), Shown(239, Cell(384, 0), -1, 999, 240, 120),
     Shown(240, Cell(384, 1)),
-    // B: approach, the jump, the leap and its thrust, the door, the jump-out
+};
+// B: approach, the jump, the leap and its thrust, the door, the jump-out.
+constexpr MotionRowSource kOwnB[] = {
     Walk(250, Cell(385, 3), 251), Walk(251, Cell(386, 0), 250),
     Act(252, Cell(386, 1)), Act(253, Cell(386, 2), 254, 10),
     Act(254, Wide(388), -1, 999, {-100, 500, -100, 100}),
     Shown(255, Cell(386, 3), -1, 999, 257, 120), Shown(256, Cell(387, 0), -1, 999, 257, 120),
     Shown(257, Cell(387, 1)),
-    // C: approach, back off, the two jumps, the swing of five frames, the door, the jump-out
+};
+// C: approach, back off, the two jumps, the swing of five frames, the door, the jump-out.
+constexpr MotionRowSource kOwnC[] = {
     Walk(270, Cell(389, 3), 271, 276, 30), Walk(271, Cell(390, 0), 270, 276, 30),
     Walk(272, Cell(390, 1), 273, 276, 30), Walk(273, Cell(390, 2), 272, 276, 30),
     Act(274, Cell(390, 3)), Act(275, Cell(391, 0)),
@@ -96,6 +98,13 @@ constexpr MotionRowSource kOwnRows[] = {
     Act(279, Cell(391, 3), 280, 4), Act(280, Cell(392, 0), 270, 4),
     Shown(281, Cell(392, 1), -1, 999, 283, 120), Shown(282, Cell(392, 2), -1, 999, 283, 120),
     Shown(283, Cell(392, 3)),
+};
+
+// The rows all lizardmen share.
+constexpr MotionRowSource kShared[] = {
+    EnemyRow(0, kRemovalPicture, kNoBox, kNoBox, kNoBox, -1, 1, 0, 1),
+    // the wait: its body keeps it standing where it is dropped
+    EnemyRow(220, Cell(381, 3), kBody, {-160, 160, -160, 160}, {-170, 170, -170, 170}, -1, 999, -1, 999),
     // the heroine's house scenes
     Shown(290, Cell(396, 0), 291, 12), Shown(291, Cell(396, 1), 290, 12),
     Shown(300, Cell(396, 2), 301, 12), Shown(301, Cell(396, 3), 300, 12),
@@ -115,7 +124,11 @@ constexpr MotionRowSource kOwnRows[] = {
     Shown(352, Cell(398, 3), -1, 999, 350, 10),
 };
 
-constexpr auto kRows = JoinRows(kOwnRows, kRowsA);
+constexpr auto kRowsA = JoinRows(kOwnA, kPaintedA);
+constexpr auto kRowsB = JoinRows(kOwnB, kPaintedB);
+constexpr auto kRowsC = JoinRows(kOwnC, kPaintedC);
+// The whole table, A's painted rows standing for the others'.
+constexpr auto kRows = JoinRows(kShared, JoinRows(kOwnA, JoinRows(kOwnB, JoinRows(kOwnC, kPaintedA))));
 
 }  // namespace
 

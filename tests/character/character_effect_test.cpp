@@ -105,7 +105,7 @@ TEST_F(Effects, TimedDustEndsAtItsDrawnDuration) {
 }
 
 TEST_F(Effects, FactoryKinds) {
-    const CharacterKind none[] = {0,      4,      0x1000, 0x1010, 0x1023, 0x1043, 0x2006, 0x4014,
+    const CharacterKind none[] = {0,      4,      0x1000, 0x1005, 0x1010, 0x1023, 0x1043, 0x2006, 0x4014,
                                   0x4800, 0x8000, 0x414A, 0x417F, 0x4027, 0x4906, 0x4916, 0xFFFF};
     for (CharacterKind k : none) EXPECT_EQ(CreateCharacter(k), nullptr) << std::hex << k;
 
@@ -133,7 +133,8 @@ TEST_F(Effects, FactoryKinds) {
 
     // Every kind the factory builds today: the blocks, the visual effects, the
     // exits, the scenery, the attack effects, the three heroines and the
-    // small enemies, the archers, the elf leader, the fountain, the lizardmen.
+    // small enemies, the flowers, the archers, the elf leader, the fountain, the
+    // lizardmen and their houses.
     int built = 0;
     for (CharacterKind k = 0; k <= 0xFFFF; ++k) {
         if (CCharacter* a = CreateCharacter(k)) {
@@ -141,7 +142,7 @@ TEST_F(Effects, FactoryKinds) {
             delete a;
         }
     }
-    EXPECT_EQ(built, 118 + 5 + 15 + 18 + 6 + 3 + 26 + 6 + 2 + 1 + 3);
+    EXPECT_EQ(built, 118 + 5 + 15 + 18 + 6 + 3 + 26 + 6 + 2 + 1 + 3 + 6 + 4);
     // Kinds that build but enter rows no table writes: 46, 78, 94, 186-193
     // (twice, for the half-cell tiles).
     EXPECT_EQ(unwrittenRows.size(), 3u + 8u + 8u);

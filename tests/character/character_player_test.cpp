@@ -3,6 +3,7 @@
 // screen, and where she comes to rest.
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -573,12 +574,17 @@ TEST_P(Grabs, IntoTheFirstHouse) {
     EXPECT_EQ(walk, (c.walkEnd - 120) / 5 + 2);
     EXPECT_EQ(h->State, c.type == 31 ? 514 : 504);
     int frames = 0;
+    std::set<int32_t> hutRows;  // the scene hut's, shaken by her scene
     while (h->State != c.final && frames < 2000) {
         EXPECT_FALSE(ContinueScreenUp());
         PlayFrames(1);
         ++frames;
+        if (CCharacter* hut = h->ChildList2 ? h->ChildList2->GetAt(1) : nullptr) hutRows.insert(hut->State);
     }
     EXPECT_EQ(frames, c.inside);
+    if (c.type != 31) {
+        EXPECT_EQ(hutRows, (std::set<int32_t>{240, 241, 242, 243, 244}));
+    }
     EXPECT_TRUE(ContinueScreenUp());
     EXPECT_TRUE(unwrittenRows.empty());
 }
@@ -745,10 +751,26 @@ TEST_P(Capture, IntoTheSecondHouseAndTheClearOnAJumpPress) {
     EXPECT_EQ(h->GetWorldY(), 6100);
     EXPECT_EQ(h->Facing, 1);
     EXPECT_EQ(h->State, 810);
+    // The holder the entry placed, its partner beside it, and the lift.
+    CCharacter* holder = nullptr;
+    for (CCharacterList::Walk w(List()); CCharacter* a = w.Next();)
+        if (a->Kind == 0x1051 && a->State == 310) holder = a;
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetWorldX(), 3500);
+    EXPECT_EQ(holder->Facing, -1);
+    EXPECT_FALSE(holder->IsInAir());
+    ASSERT_NE(holder->ChildList2, nullptr);
+    CCharacter* partner = holder->ChildList2->GetAt(1);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->State, 320);
+    ASSERT_NE(partner->ChildList2, nullptr);
+    EXPECT_EQ(partner->ChildList2->GetAt(1), h);
     PlayFrames(30);
     EXPECT_EQ(h->GetWorldY(), 6100);  // no handler: she hangs where the lift holds her
-    h->Y = 3000;  // the lizardmen have lifted her
-    h->ChangeState(811);
+    ASSERT_GT(RunUntil(h, 811, 2000), 0);  // lifted until less than 320 below the holder
+    EXPECT_EQ(holder->State, 317);
+    EXPECT_LT(h->Y, holder->Y + 320);
+    EXPECT_GE(h->Y, holder->Y + 315);
     PlayFrames(59);
     EXPECT_EQ(h->State, 811);
     PlayFrames(1);

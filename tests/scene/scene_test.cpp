@@ -551,6 +551,86 @@ TEST_F(Enemies, InTheAir) {
     Screenshot("enemies_air_defeated");
 }
 
+// The stage enemies of the forest and the fortress on the ground around her:
+// the four flowers, the two archers and the three lizardmen waiting,
+// attacking, hurt and defeated.
+TEST_F(Enemies, FlowersArchersAndLizardmen) {
+    her->Hp = her->MaxHp = 100000;
+    const CharacterKind kinds[] = {0x1001, 0x1002, 0x1003, 0x1004, 0x1031, 0x1032, 0x1051, 0x1052, 0x1053};
+    for (int i = 0; i < 9; ++i) {
+        const bool flower = kinds[i] < 0x1010;
+        Add(kinds[i], 300 + 720 * i + (i >= 4 ? 400 : 0), kGroundTop - (flower ? 180 : 289));
+    }
+    Frames(2);
+    Draw();
+    Screenshot("stage_enemies_waiting");
+    EXPECT_NE(Pixel(30, 400), 0u);  // the ambush lying on the ground
+
+    Frames(33);  // the archers draw, the lizardmen wind up and swing
+    Draw();
+    Screenshot("stage_enemies_attacking");
+
+    for (CCharacter* e : Enemies_()) {
+        if (e->CurrentRow().HurtBox[0] == 0) continue;
+        e->InvincibleTimer = 0;
+        e->Damage(15, 1, 1, her);
+        e->HitStop = 0;
+    }
+    Frames(1);
+    Draw();
+    Screenshot("stage_enemies_hurt");
+
+    int i = 0;
+    for (CCharacter* e : Enemies_()) e->Damage(++i % 2 ? 1 : 7, 1000, 1, her);
+    Frames(12);
+    Draw();
+    Screenshot("stage_enemies_defeated");
+}
+
+// The hut releasing a lizardman at its door, then destroyed into its ruins
+// with debris and the last lizardman in the door; the scene hut and the
+// props beside it.
+TEST_F(Enemies, TheHouses) {
+    her->Hp = her->MaxHp = 100000;
+    CCharacter* hut = Add(0x1061, 1400, 0);
+    Add(0x1062, 4600, 0);
+    Add(0x1063, 6000, 0);
+    Add(0x1070, 3100, 0);
+    Add(0x1071, 3700, 0);
+    Add(0x1072, 6300, 0);
+    Frames(104);
+    Draw();
+    Screenshot("house_releasing");
+    EXPECT_EQ(hut->State, 231);
+    EXPECT_NE(Pixel(140, 384), 0u);  // the hut stands on the ground
+
+    hut->Damage(1, 800, 1, her);
+    Frames(6);
+    Draw();
+    Screenshot("house_ruins");
+    EXPECT_EQ(hut->State, 110);
+}
+
+// The capture: the holder and its partner, whose strip reaches down to the
+// heroine as the holder lifts her.
+TEST_F(Enemies, TheCaptureLift) {
+    her->State = 810;  // she hangs where the lift holds her
+    CCharacter* holder = CreateCharacter(0x1051);
+    Game().m_characters.AddTail(holder);
+    holder->ChangeState(310);
+    holder->X = 3900;
+    holder->Y = 0;
+    holder->Facing = -1;
+    holder->DropToGround();
+    her->Y = holder->Y + 1200;
+    Frames(240 + 60);
+    Draw();
+    Screenshot("capture_lift");
+    EXPECT_EQ(her->Y, holder->Y + 1200 - 5 * 61);
+    CCharacter* partner = holder->ChildList2->GetAt(1);
+    EXPECT_EQ(partner->CurrentRow().SpriteBottom, (her->Y - partner->Y) / 10);
+}
+
 }  // namespace
 
 // The elf leader facing a heroine: each attack at its fullest, the defeat's
