@@ -1,5 +1,8 @@
 #include "character/character_factory.h"
 
+#include "boss/character_boss_tree.h"
+#include "boss/character_boss_tree_eye.h"
+#include "boss/character_boss_tree_mouth.h"
 #include "boss/character_elf_leader.h"
 #include "boss/character_fountain.h"
 #include "character/character_attack_effect.h"
@@ -80,6 +83,9 @@ const KindRange kKinds[] = {
     // 0x1001-0x1152, 0x4920, 0x4921: enemies, bosses, their parts and the traps.
     {0x1001, 0x1004, MakeEnemy<CCharacterPetitFlower>},
     {0x1011, 0x1012, MakeEnemy<CCharacterBird>},
+    {0x1020, 0x1020, MakeEnemyPart<CCharacterBossTree>},
+    {0x1021, 0x1021, MakeEnemyPart<CCharacterBossTreeEye>},  // an eye or a pupil, attached by its maker
+    {0x1022, 0x1022, MakeEnemyPart<CCharacterBossTreeMouth>},
     {0x1031, 0x1036, MakeEnemy<CCharacterArcher>},
     {0x1041, 0x1042, MakeEnemy<CCharacterFrog>},
     {0x1051, 0x1053, MakeEnemy<CCharacterLizardman>},

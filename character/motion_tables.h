@@ -60,6 +60,9 @@
     FAMILY(kMimiMotionSource,   0xFFB0F030, "heroine/character_mimi_motion.cpp") \
     FAMILY(kElfLeaderMotionSource, 0xFF30B8A0, "boss/character_elf_leader_motion.cpp") \
     FAMILY(kFountainMotionSource, 0xFFE0A0C0, "boss/character_fountain_motion.cpp") \
+    FAMILY(kBossTreeMotionSource, 0xFF8A6A3A, "boss/character_boss_tree_motion.cpp") \
+    FAMILY(kBossTreeEyeMotionSource, 0xFFF0E8C8, "boss/character_boss_tree_eye_motion.cpp") \
+    FAMILY(kBossTreeMouthMotionSource, 0xFFB04830, "boss/character_boss_tree_mouth_motion.cpp") \
 
 // clang-format on
 

@@ -1,6 +1,7 @@
 // What the enemies' placeholder pictures show beyond the rectangle of each
 // row (actor_sheets.cpp paints that first): the bird's carried bomb and the
-// way its dive points, the spider's thread, and the traps, whose pictures
+// way its dive points, the spider's thread, the tree's trunk and its pupil
+// (it points up), and the traps, whose pictures
 // the game lays out on purpose: the pendulum's rod upward from its pivot
 // with the blade at its end (the blade's own row is an invisible hit box),
 // the rope column above the weight that the rope rule reaches into, the
@@ -80,5 +81,17 @@ void PaintEnemyExtras(Picture& p, const MotionTableSource* table, int row, const
         if (row == 243) FillRect(p, x0 + w - 3, y0, 3, h, 0xFFFFFFFFu);  // the dive points along +x
     } else if (table == &kSpiderMotionSource && (row == 230 || row == 231)) {
         FillRect(p, r.SheetX, y0, 1, 10, 0xFFFFFFFFu);  // the thread above it
+    } else if (table == &kBossTreeMotionSource) {
+        // The trunk in the middle of the crown, and the state number again
+        // above the anchor: drawn at scale 2 the picture's top left lies
+        // far above the screen.
+        FillRect(p, r.SheetX - w / 6, y0 + h / 3, w / 3, h - h / 3, Dark(colour));
+        FillRect(p, r.SheetX - 8, r.SheetY - 24, 17, 9, 0xFF202020u);
+        DrawNumber(p, r.SheetX - 7, r.SheetY - 23, 1, static_cast<unsigned>(row), colour);
+    } else if (table == &kBossTreeEyeMotionSource && row == 250) {
+        // The pupil is turned toward the heroine with 0 as up: a dark dot
+        // in the upper half and a white band along the top edge.
+        Diamond(p, r.SheetX, y0 + h / 4, 6, 0xFF202020u);
+        FillRect(p, x0, y0, w, 4, 0xFFFFFFFFu);
     }
 }

@@ -134,7 +134,7 @@ TEST_F(Effects, FactoryKinds) {
     // Every kind the factory builds today: the blocks, the visual effects, the
     // exits, the scenery, the attack effects, the three heroines and the
     // small enemies, the flowers, the archers, the elf leader, the fountain, the
-    // lizardmen and their houses.
+    // lizardmen and their houses, the tree boss with its eye and mouth.
     int built = 0;
     for (CharacterKind k = 0; k <= 0xFFFF; ++k) {
         if (CCharacter* a = CreateCharacter(k)) {
@@ -142,7 +142,7 @@ TEST_F(Effects, FactoryKinds) {
             delete a;
         }
     }
-    EXPECT_EQ(built, 118 + 5 + 15 + 18 + 6 + 3 + 26 + 6 + 2 + 1 + 3 + 6 + 4);
+    EXPECT_EQ(built, 118 + 5 + 15 + 18 + 6 + 3 + 26 + 6 + 2 + 1 + 3 + 6 + 4 + 3);
     // Kinds that build but enter rows no table writes: 46, 78, 94, 186-193
     // (twice, for the half-cell tiles).
     EXPECT_EQ(unwrittenRows.size(), 3u + 8u + 8u);
