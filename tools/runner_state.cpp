@@ -11,6 +11,7 @@
 #include "game/game_input_title_option.h"
 #include "game/game_main.h"
 #include "game/game_state_controller.h"
+#include "game/lifebar_controller.h"
 #include "stage/event.h"
 #include "platform/headless/headless.h"
 #include "platform/image.h"
@@ -81,6 +82,31 @@ std::string BalloonState() {
            std::to_string(CEvent::LinesSaid());
 }
 
+// The boss: "state:hp" of the first actor of the main list of a boss kind
+// (the tree's trunk comes before its parts, which share its kind), or "-".
+std::string Boss() {
+    for (CCharacterList::Walk w(GetGameMain().m_characters); const CCharacter* a = w.Next();) {
+        if (a->Kind == 0x1020 || a->Kind == 0x1100 || a->Kind == 0x1130)
+            return std::to_string(a->State) + ":" + std::to_string(a->Hp);
+    }
+    return "-";
+}
+
+// The hit points the boss bar shows, or "-" without a boss bar.
+std::string BossBar() {
+    const CLifebarEnemy* bar = CLifebarController::GetInstance().m_bossBar;
+    return bar ? std::to_string(bar->m_displayHp) : std::string("-");
+}
+
+// Actors of the enemies' side (team 2): enemies, bosses, their parts and shots.
+std::string Foes() {
+    int count = 0;
+    for (CCharacterList::Walk w(GetGameMain().m_characters); const CCharacter* a = w.Next();) {
+        count += (a->TeamMask & TEAM_ENEMY) != 0;
+    }
+    return std::to_string(count);
+}
+
 // The fields of a state line, in line order. Add new ones at the end.
 const StateField kStateFields[] = {
     {"frame", [] { return std::to_string(GetGameMain().m_frameCount); }},
@@ -115,10 +141,9 @@ const StateField kStateFields[] = {
     {"room", [] { return std::to_string(GetGameMain().m_stageControl.GetCurrentStageId()); }},
     {"step", SceneStep},
     {"balloon", BalloonState},
-    {"boss", [] {  // the boss's state, or "-" without one
-         const CCharacter* boss = GetGameMain().m_boss;
-         return boss ? std::to_string(boss->State) : std::string("-");
-     }},
+    {"boss", Boss},
+    {"bossbar", BossBar},
+    {"foes", Foes},
 };
 
 bool WriteStateLine(const FrameContext& context) {
