@@ -543,4 +543,42 @@ TEST_F(TreeTest, APartThatGoesLeavesNoDanglingLink) {
     EXPECT_EQ(Minions(), 0);
 }
 
+// --- retries ----------------------------------------------------------------------
+
+class TreeRetry : public TreeTest {
+protected:
+    // A retry from the room: nothing of the old tree is left, read or drawn
+    // (the sanitizer build watches); a tree in the list is the room's new one.
+    void RetryAndPlay() {
+        Game().m_heroine = 2;
+        Game().m_continuePointId = kRoom;
+        Game().m_continues = 3;
+        Game().RetryStage();
+        PlayFrames(3);
+        EXPECT_EQ(CLifebarController::GetInstance().m_bossBar, nullptr);
+        for (CCharacterList::Walk w(List()); CCharacter* a = w.Next();) {
+            if (a->Kind == 0x1020) {
+                EXPECT_TRUE(a->State >= 230 && a->State <= 233 && a->StateTimer <= 3) << a->State;
+            }
+        }
+        DrawFrame();
+    }
+    static void DrawFrame() { List().DrawAll(); }
+};
+
+TEST_F(TreeRetry, InTheMiddleOfAnAttack) {
+    BeforeAttack(280);
+    Frames(30);
+    ASSERT_GT(Minions(), 0);
+    RetryAndPlay();
+}
+
+TEST_F(TreeRetry, WhileTheTreeSinks) {
+    ToFight();
+    trunk->Damage(1, trunk->Hp, 1, nullptr);
+    Frames(200);
+    ASSERT_TRUE(trunk->State == 111 || trunk->State == 112);
+    RetryAndPlay();
+}
+
 }  // namespace
