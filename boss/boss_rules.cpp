@@ -30,22 +30,22 @@ constexpr TimerRow kHitTimers[] = {
 };
 constexpr BossHitTimers kOtherHitTimers = {12, -1};
 
-void StartWhiteFlashes(int32_t count) {
+}  // namespace
+
+void StartWhiteFlash(int32_t repeats, int32_t hold, int32_t fall, int32_t gap) {
     CEffect& e = CEffect::GetInstance();
     e.m_flashLevel = 0;
     e.m_flashRed = e.m_flashGreen = e.m_flashBlue = 255;
     e.m_flashPeak = 255;
-    e.m_flashCount = count;
+    e.m_flashCount = repeats;
     e.m_flashRise = 255;
-    e.m_flashHold = 0;
-    e.m_flashFall = 255;
-    e.m_flashGap = 0;
+    e.m_flashHold = hold;
+    e.m_flashFall = fall;
+    e.m_flashGap = gap;
     e.m_flashTimer = 0;
     e.m_flashDone = 0;
     e.m_flashState = 1;
 }
-
-}  // namespace
 
 BossHitTimers BossHitTimersFor(AttackType type) {
     for (const TimerRow& row : kHitTimers) {
@@ -69,7 +69,7 @@ void BossSurvivedHit(CCharacter& boss, AttackType type) {
 void StartBossDefeatEffects() {
     StopMusic();
     CEffect::GetInstance().StartShake(0, 2, 0, 0, 2, 0, 30);
-    StartWhiteFlashes(kDefeatFlashes);
+    StartWhiteFlash(kDefeatFlashes, 0, 255, 0);
 }
 
 bool IsSecondCourseBlow(AttackType type) { return type == 2 || type == 5 || type == 12 || type == 13; }

@@ -25,6 +25,10 @@ void ApplyBossHitTimers(CCharacter& boss, AttackType type);
 // timers of the type.
 void BossSurvivedHit(CCharacter& boss, AttackType type);
 
+// A white flash that rises at once to full, holds, falls by `fall` a frame
+// and waits `gap` frames, `repeats` times.
+void StartWhiteFlash(int32_t repeats, int32_t hold, int32_t fall, int32_t gap);
+
 // The killing blow's screen: the music stops, the screen shakes sideways for
 // 30 frames and flashes white ten times.
 void StartBossDefeatEffects();

@@ -36,21 +36,6 @@ constexpr int32_t kSoundDefeat = 18;
 // The attacks ChooseAttack picks from, one for each ten of its draw.
 constexpr int32_t kAttacks[] = {250, 260, 280, 290, 300, 310, 320};
 
-void WhiteFlash(int32_t repeats, int32_t hold, int32_t fall, int32_t gap) {
-    CEffect& e = CEffect::GetInstance();
-    e.m_flashLevel = 0;
-    e.m_flashRed = e.m_flashGreen = e.m_flashBlue = 255;
-    e.m_flashPeak = 255;
-    e.m_flashCount = repeats;
-    e.m_flashRise = 255;
-    e.m_flashHold = hold;
-    e.m_flashFall = fall;
-    e.m_flashGap = gap;
-    e.m_flashTimer = 0;
-    e.m_flashDone = 0;
-    e.m_flashState = 1;
-}
-
 void StopShake() {
     CEffect& e = CEffect::GetInstance();
     e.m_shakeX = e.m_shakeSpeedX = 0;
@@ -276,5 +261,5 @@ void CCharacterBossTree::Burst() {
         if (part) part->ChangeState(STATE_REMOVE);
     }
     StopShake();
-    WhiteFlash(1, 30, 5, 60);
+    StartWhiteFlash(1, 30, 5, 60);
 }
