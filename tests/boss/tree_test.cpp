@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "boss/character_boss_tree.h"
 #include "boss/character_boss_tree_eye.h"
@@ -439,8 +442,9 @@ TEST_F(TreeTest, ThePupilsTurnTowardTheHeroine) {
 // --- the defeat -------------------------------------------------------------------
 
 TEST_F(TreeTest, TheDefeatSinksBurstsAndClearsTheRoom620FramesAfterTheBlow) {
-    // The clear saves the settings files.
-    const std::string folder = ::testing::TempDir() + "tq2_tree_clear";
+    // The clear saves the settings files: a folder of this run's own (test
+    // runs of other checkouts share the temporary folder).
+    const std::string folder = ::testing::TempDir() + "tq2_tree_clear_" + std::to_string(getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     headless::SetFolder(folder);
