@@ -56,18 +56,18 @@ std::vector<Recording> Recordings() {
     Press(fading.actions, 95, 'Z');
     list.push_back(fading);
 
-    // No stage has actors to draw yet: the in-game screen over Luka's first
-    // stage is the busiest play frame there is.
+    // Luka standing in the plain's first part: its ground, scenery and
+    // backgrounds under the in-game screen.
     Recording play{"in_game", 300, {}};
     Press(play.actions, 30, 'Z');
     Press(play.actions, 95, 'Z');
     list.push_back(play);
 
-    // STAND-IN: no stage can be cleared in play yet, so the banner is pushed
-    // over a started stage the way the screen tests do.
+    // The plain's boss room cleared as its boss's defeat clears it: the
+    // banner over the room.
     Recording clear{"stage_clear", 75, {}};
-    clear.actions[30] = [] { GetGameMain().StartStage(1); };
-    clear.actions[40] = [] { CGameInputController::GetInstance().Push(ScreenId::StageClear); };
+    clear.actions[30] = [] { GetGameMain().StartStage(5); };
+    clear.actions[40] = [] { GetGameMain().m_stageControl.Clear(); };
     list.push_back(clear);
     return list;
 }
