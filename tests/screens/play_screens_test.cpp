@@ -143,6 +143,22 @@ TEST(PlayScreens, TheStateLinesFollowIronclaw) {
     EXPECT_EQ(run.Field(start + 2, "hy"), "2030");
 }
 
+// The heroine's fields of a run's state lines, as numbers.
+struct HeroineLines {
+    const GameRun& run;
+    int32_t Number(uint32_t f, const char* field) const { return std::stoi(run.Field(f, field)); }
+    int32_t State(uint32_t f) const { return Number(f, "hstate"); }
+    int32_t X(uint32_t f) const { return Number(f, "hx"); }
+    int32_t Y(uint32_t f) const { return Number(f, "hy"); }
+    int32_t Actors(uint32_t f) const { return Number(f, "actors"); }
+    // Her highest world y over the frames from..to.
+    int32_t Highest(uint32_t from, uint32_t to) const {
+        int32_t top = Y(from);
+        for (uint32_t f = from; f <= to; ++f) top = std::min(top, Y(f));
+        return top;
+    }
+};
+
 // Ironclaw in the plain's first stage: she drops to the ground, walks,
 // jumps, strikes, dashes and guards, keys through the whole game.
 TEST(PlayScreens, IronclawMovesInThePlainsFirstStage) {
@@ -154,42 +170,38 @@ TEST(PlayScreens, IronclawMovesInThePlainsFirstStage) {
     s += "430 Right down\n430 C down\n432 Right up\n432 C up\n";  // a dash
     s += "480 C down\n520 C up\n";          // a guard held for 40 frames
     GameRun run = RunScript(s, 530);
-    auto state = [&](uint32_t f) { return std::stoi(run.Field(f, "hstate")); };
-    auto x = [&](uint32_t f) { return std::stoi(run.Field(f, "hx")); };
-    auto y = [&](uint32_t f) { return std::stoi(run.Field(f, "hy")); };
+    const HeroineLines lines{run};
     EXPECT_EQ(run.Field(start, "hx"), "600");
     EXPECT_EQ(run.Field(start, "hy"), "2000");
     uint32_t land = 0;
     for (uint32_t f = start; f < 320 && land == 0; ++f) {
-        if (state(f) == 284) land = f;
+        if (lines.State(f) == 284) land = f;
     }
     ASSERT_NE(land, 0u) << "she lands";
-    EXPECT_EQ(state(land - 1) / 2, 280 / 2);
-    EXPECT_EQ(state(land + 4), 230);
-    const int32_t ground = y(land);
+    EXPECT_EQ(lines.State(land - 1) / 2, 280 / 2);
+    EXPECT_EQ(lines.State(land + 4), 230);
+    const int32_t ground = lines.Y(land);
     // The walk: 4 frames of its start, then 80 a frame.
-    EXPECT_EQ(state(321), 260);
-    EXPECT_EQ(state(325), 261);
-    for (uint32_t f = 326; f <= 340; ++f) EXPECT_EQ(x(f) - x(f - 1), 80) << f;
+    EXPECT_EQ(lines.State(321), 260);
+    EXPECT_EQ(lines.State(325), 261);
+    for (uint32_t f = 326; f <= 340; ++f) EXPECT_EQ(lines.X(f) - lines.X(f - 1), 80) << f;
     // The jump: 780 up and back, the landing row the frame after.
-    EXPECT_EQ(state(361), 270);
-    int32_t top = ground;
-    for (uint32_t f = 361; f <= 390; ++f) top = std::min(top, y(f));
-    EXPECT_EQ(ground - top, 780);
-    EXPECT_EQ(y(389), ground);
-    EXPECT_EQ(state(390), 284);
-    EXPECT_EQ(state(411), 290);
-    EXPECT_EQ(state(415), 291);
+    EXPECT_EQ(lines.State(361), 270);
+    EXPECT_EQ(ground - lines.Highest(361, 390), 780);
+    EXPECT_EQ(lines.Y(389), ground);
+    EXPECT_EQ(lines.State(390), 284);
+    EXPECT_EQ(lines.State(411), 290);
+    EXPECT_EQ(lines.State(415), 291);
     // The dash: 4 frames still, then 1995 across and 100 up in 20 frames.
-    EXPECT_EQ(state(431), 380);
-    EXPECT_EQ(x(434), x(431));
-    EXPECT_EQ(state(435), 382);
-    EXPECT_EQ(x(454) - x(434), 1995);
-    EXPECT_EQ(y(434) - y(454), 100);
-    EXPECT_EQ(state(455), 384);
-    EXPECT_EQ(state(481), 430);
-    EXPECT_EQ(state(520), 430);
-    EXPECT_EQ(state(521), 230);
+    EXPECT_EQ(lines.State(431), 380);
+    EXPECT_EQ(lines.X(434), lines.X(431));
+    EXPECT_EQ(lines.State(435), 382);
+    EXPECT_EQ(lines.X(454) - lines.X(434), 1995);
+    EXPECT_EQ(lines.Y(434) - lines.Y(454), 100);
+    EXPECT_EQ(lines.State(455), 384);
+    EXPECT_EQ(lines.State(481), 430);
+    EXPECT_EQ(lines.State(520), 430);
+    EXPECT_EQ(lines.State(521), 230);
     for (uint32_t f = start; f <= 530; ++f) EXPECT_EQ(run.Field(f, "hhp"), "1250") << f;
 }
 
@@ -205,49 +217,41 @@ TEST(PlayScreens, LukaMovesInThePlainsFirstStage) {
     s += "600 Right down\n600 C down\n602 C up\n604 Right up\n";  // the rush
     s += "660 Up down\n660 C down\n662 C up\n664 Up up\n";        // the rising strike
     GameRun run = RunScript(s, 700);
-    auto state = [&](uint32_t f) { return std::stoi(run.Field(f, "hstate")); };
-    auto x = [&](uint32_t f) { return std::stoi(run.Field(f, "hx")); };
-    auto y = [&](uint32_t f) { return std::stoi(run.Field(f, "hy")); };
-    auto actors = [&](uint32_t f) { return std::stoi(run.Field(f, "actors")); };
-    auto highest = [&](uint32_t from, uint32_t to) {
-        int32_t top = y(from);
-        for (uint32_t f = from; f <= to; ++f) top = std::min(top, y(f));
-        return top;
-    };
+    const HeroineLines lines{run};
     EXPECT_EQ(run.Field(241, "hx"), "600");
     EXPECT_EQ(run.Field(241, "hy"), "2000");
-    EXPECT_EQ(state(242), 280);
-    const int32_t ground = y(300);
-    EXPECT_EQ(state(300) / 2, 230 / 2);
+    EXPECT_EQ(lines.State(242), 280);
+    const int32_t ground = lines.Y(300);
+    EXPECT_EQ(lines.State(300) / 2, 230 / 2);
     // The walk: 260, then 261 at 50 a frame.
-    EXPECT_EQ(state(321), 260);
-    EXPECT_EQ(state(326), 261);
-    for (uint32_t f = 327; f <= 340; ++f) EXPECT_EQ(x(f) - x(f - 1), 50) << f;
+    EXPECT_EQ(lines.State(321), 260);
+    EXPECT_EQ(lines.State(326), 261);
+    for (uint32_t f = 327; f <= 340; ++f) EXPECT_EQ(lines.X(f) - lines.X(f - 1), 50) << f;
     // Held: 1360 up; released at once: 60.
-    EXPECT_EQ(state(361), 270);
-    EXPECT_EQ(ground - highest(361, 395), 1360);
-    EXPECT_EQ(state(396), 230);
-    EXPECT_EQ(state(431), 270);
-    EXPECT_EQ(ground - highest(431, 438), 60);
+    EXPECT_EQ(lines.State(361), 270);
+    EXPECT_EQ(ground - lines.Highest(361, 395), 1360);
+    EXPECT_EQ(lines.State(396), 230);
+    EXPECT_EQ(lines.State(431), 270);
+    EXPECT_EQ(ground - lines.Highest(431, 438), 60);
     // The three slashes, one attack object.
-    EXPECT_EQ(state(471), 290);
-    EXPECT_EQ(state(473), 291);
-    EXPECT_EQ(state(476), 292);
-    EXPECT_EQ(actors(473), actors(470) + 1);
+    EXPECT_EQ(lines.State(471), 290);
+    EXPECT_EQ(lines.State(473), 291);
+    EXPECT_EQ(lines.State(476), 292);
+    EXPECT_EQ(lines.Actors(473), lines.Actors(470) + 1);
     // The stream repeats 380-387 while C is held, with its shots.
-    for (uint32_t f = 501; f <= 548; f += 16) EXPECT_EQ(state(f), 380) << f;
-    EXPECT_GT(actors(530), actors(500));
-    EXPECT_EQ(state(561), 230);
+    for (uint32_t f = 501; f <= 548; f += 16) EXPECT_EQ(lines.State(f), 380) << f;
+    EXPECT_GT(lines.Actors(530), lines.Actors(500));
+    EXPECT_EQ(lines.State(561), 230);
     // The rush: 390-392 across 2000, then down.
-    EXPECT_EQ(state(601), 390);
-    EXPECT_EQ(state(609), 391);
-    EXPECT_EQ(x(617) - x(601), 2000);
-    EXPECT_EQ(state(617), 280);
+    EXPECT_EQ(lines.State(601), 390);
+    EXPECT_EQ(lines.State(609), 391);
+    EXPECT_EQ(lines.X(617) - lines.X(601), 2000);
+    EXPECT_EQ(lines.State(617), 280);
     // The rising strike: 400-403, up about 1060.
-    EXPECT_EQ(state(661), 400);
-    EXPECT_EQ(state(668), 402);
-    EXPECT_EQ(state(674), 280);
-    EXPECT_GT(ground - highest(661, 690), 1000);
+    EXPECT_EQ(lines.State(661), 400);
+    EXPECT_EQ(lines.State(668), 402);
+    EXPECT_EQ(lines.State(674), 280);
+    EXPECT_GT(ground - lines.Highest(661, 690), 1000);
     for (uint32_t f = 241; f <= 700; ++f) EXPECT_EQ(run.Field(f, "hhp"), "800") << f;
 }
 
@@ -261,36 +265,32 @@ TEST(PlayScreens, MimiMovesInThePlainsFirstStage) {
     s += Press(480, "C");                     // the forward throw
     s += "580 Up down\n580 X down\n582 X up\n584 Up up\n";  // the burst
     GameRun run = RunScript(s, 640);
-    auto state = [&](uint32_t f) { return std::stoi(run.Field(f, "hstate")); };
-    auto y = [&](uint32_t f) { return std::stoi(run.Field(f, "hy")); };
-    auto actors = [&](uint32_t f) { return std::stoi(run.Field(f, "actors")); };
+    const HeroineLines lines{run};
     EXPECT_EQ(run.Field(241, "heroine"), "3");
     EXPECT_EQ(run.Field(241, "hy"), "2000");
-    const int32_t ground = y(300);
-    EXPECT_EQ(state(321), 260);
-    EXPECT_EQ(state(329), 261);
+    const int32_t ground = lines.Y(300);
+    EXPECT_EQ(lines.State(321), 260);
+    EXPECT_EQ(lines.State(329), 261);
     // The jump: 1530 up and back.
-    EXPECT_EQ(state(361), 270);
-    int32_t top = ground;
-    for (uint32_t f = 361; f <= 400; ++f) top = std::min(top, y(f));
-    EXPECT_EQ(ground - top, 1530);
-    EXPECT_EQ(y(400), ground);
-    EXPECT_EQ(state(441), 290);
-    EXPECT_EQ(state(447), 291);
+    EXPECT_EQ(lines.State(361), 270);
+    EXPECT_EQ(ground - lines.Highest(361, 400), 1530);
+    EXPECT_EQ(lines.Y(400), ground);
+    EXPECT_EQ(lines.State(441), 290);
+    EXPECT_EQ(lines.State(447), 291);
     // The throw: 380, 381-382, then unarmed rows while the weapon flies
     // (the actor count up), armed again once she has caught it.
-    EXPECT_EQ(state(481), 380);
-    EXPECT_EQ(state(485), 381);
-    EXPECT_EQ(state(489), 382);
-    EXPECT_GT(actors(490), actors(480));
-    EXPECT_EQ(state(501), 232);
-    EXPECT_EQ(state(513), 233);
-    EXPECT_EQ(state(533), 230);
+    EXPECT_EQ(lines.State(481), 380);
+    EXPECT_EQ(lines.State(485), 381);
+    EXPECT_EQ(lines.State(489), 382);
+    EXPECT_GT(lines.Actors(490), lines.Actors(480));
+    EXPECT_EQ(lines.State(501), 232);
+    EXPECT_EQ(lines.State(513), 233);
+    EXPECT_EQ(lines.State(533), 230);
     // The burst: 430, then 431-434 over and over, then 280.
-    EXPECT_EQ(state(581), 430);
-    for (uint32_t f = 587; f <= 611; f += 8) EXPECT_EQ(state(f), 431) << f;
-    EXPECT_EQ(state(593), 434);
-    EXPECT_EQ(state(617), 280);
+    EXPECT_EQ(lines.State(581), 430);
+    for (uint32_t f = 587; f <= 611; f += 8) EXPECT_EQ(lines.State(f), 431) << f;
+    EXPECT_EQ(lines.State(593), 434);
+    EXPECT_EQ(lines.State(617), 280);
     for (uint32_t f = 241; f <= 640; ++f) EXPECT_EQ(run.Field(f, "hhp"), "1000") << f;
 }
 
